@@ -1,0 +1,25 @@
+// The cartridge's serial EEPROM, 64 words of saved game, and the file that keeps them between runs.
+// Software drives it a bit at a time through the sound chip's ports.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The file of the cartridge now loaded; empty under any other image.
+inline std::string eeprom_path;
+
+void eeprom_power_on();
+
+// Takes the words from the file, and saves there from now on. What the file lacks, or all with no path, is erased.
+void eeprom_attach(const std::string& path);
+
+// The chip select. Returns what the port reads as.
+uint16_t eeprom_reset_state();
+void eeprom_write_bit(uint16_t value);
+bool eeprom_read_bit();
+
+void eeprom_save();
+
+// The path of a save that could not be written, for the application to show. It is given once for each cartridge loaded.
+std::optional<std::string> eeprom_take_save_failure();
