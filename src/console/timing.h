@@ -1,0 +1,10 @@
+// The console's one clock, and how a frame divides it.
+#pragma once
+
+inline constexpr int SYSTEM_CLOCK_HZ = 26'591'000;
+inline constexpr int FRAMES_PER_SECOND = 60;
+inline constexpr int HALF_LINES_PER_FRAME = 525;
+inline constexpr int CYCLES_PER_HALF_LINE = SYSTEM_CLOCK_HZ / (HALF_LINES_PER_FRAME * FRAMES_PER_SECOND);
+
+// How often a timer fires that divides the clock twice, each time by its register's value plus one.
+constexpr int timer_rate_hz(int prescaler, int divider) { return SYSTEM_CLOCK_HZ / (prescaler + 1) / (divider + 1); }
