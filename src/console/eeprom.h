@@ -11,7 +11,7 @@ inline std::string eeprom_path;
 
 void eeprom_power_on();
 
-// Takes the words from the file, and saves there from now on. What the file lacks, or all with no path, is erased.
+// Takes the words from the file, and saves there from now on. What the file lacks is erased.
 void eeprom_attach(const std::string& path);
 
 // The chip select. Returns what the port reads as.
@@ -21,5 +21,5 @@ bool eeprom_read_bit();
 
 void eeprom_save();
 
-// The path of a save that could not be written, for the application to show. It is given once for each cartridge loaded.
+// The path of a save that could not be written, for the application to show. Given once for each cartridge loaded.
 std::optional<std::string> eeprom_take_save_failure();
