@@ -32,5 +32,5 @@ std::optional<RomImage> rom_parse_image(const std::string& path);
 // Whether the bytes would lie wholly in RAM (its mirrors do not count) or wholly in the cartridge space.
 bool rom_fits_memory(uint32_t load, uint64_t length);
 
-// Copies an image that fits, given in console byte order, and sets start_address.
+// Copies an image that fits, given in console byte order, sets start_address and empties eeprom_path.
 void rom_copy_to_memory(uint32_t load, uint32_t start, std::span<const uint8_t> image);

@@ -1,0 +1,1 @@
+#include "console/cpu_interface.h"
