@@ -1,0 +1,37 @@
+// What the console's tests share: a console that has just been switched on, and ways to look at it.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "console/bus.h"
+#include "console/system.h"
+#include "support/bytes.h"
+#include "support/fake_host.h"
+#include "support/m68k_program.h"
+
+class ConsoleTest : public testing::Test {
+protected:
+    ConsoleTest() { power_on_console(); }
+};
+
+// The text of the fatal report that the action ends in; empty if it ends in none.
+std::string fatal_text(const std::function<void()>& action);
+
+// What the action writes to standard output.
+std::string printed_text(const std::function<void()>& action);
+
+// A printf-style text, for expected messages and for naming cases.
+[[gnu::format(printf, 1, 2)]] std::string formatted(const char* format, ...);
+
+// Both work in console byte order on any memory, the cartridge included.
+void put_bytes(uint32_t address, std::span<const uint8_t> bytes);
+Bytes get_bytes(uint32_t address, size_t count);
+
+// Puts the program into memory and resets the console to run it.
+void start_program(const M68kProgram& program);
+
+void run_frames(int count);
