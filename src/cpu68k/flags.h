@@ -1,0 +1,64 @@
+// The condition codes while a slice runs, in the form that is cheapest to set. They are unpacked from SR when the slice
+// begins, and folded back when it ends or an instruction looks at SR.
+#pragma once
+
+#include <array>
+
+#include "cpu68k/m68k.h"
+#include "cpu68k/sizes.h"
+
+namespace cpu68k {
+
+class FlagImage {
+    // The last result, sign-extended. N is its sign but Z looks only at its low half, so both can be set at once.
+    int64_t nz_ = 0;
+
+public:
+    bool v = false;
+    bool c = false;
+    bool x = false;
+
+    constexpr bool n() const { return nz_ < 0; }
+    constexpr bool z() const { return static_cast<uint32_t>(nz_) == 0; }
+
+    constexpr void set_nz(bool negative, bool zero) { nz_ = (negative ? INT64_MIN : 0) | (zero ? 0 : 1); }
+
+    template <class Size>
+    void set_nz(Size result) {
+        nz_ = as_signed(result);  // NOLINT(bugprone-signed-char-misuse): a byte is a number here.
+    }
+
+    // The rule of moves and of logic: N and Z from the result, V and C clear, X kept.
+    template <class Size>
+    void set_logical(Size result) {
+        set_nz(result);
+        v = false;
+        c = false;
+    }
+
+    uint32_t ccr() const { return c + 2 * v + 4 * z() + 8 * n() + 16 * x; }
+
+    static constexpr FlagImage from_ccr(uint32_t ccr) {
+        FlagImage image;
+        image.c = ccr & 1;
+        image.v = ccr & 2;
+        image.set_nz(ccr & 8, ccr & 4);
+        image.x = ccr & 16;
+        return image;
+    }
+};
+
+inline FlagImage flags;
+
+inline constexpr uint32_t CCR_MASK = 0x1F;
+
+inline constexpr auto FLAG_IMAGES = [] {
+    std::array<FlagImage, CCR_MASK + 1> images;
+    for (uint32_t ccr = 0; ccr <= CCR_MASK; ccr++) images[ccr] = FlagImage::from_ccr(ccr);
+    return images;
+}();
+
+inline void unpack_flags() { flags = FLAG_IMAGES[m68k_context.SR & CCR_MASK]; }
+inline void fold_flags() { m68k_context.SR = (m68k_context.SR & 0xFF00) | flags.ccr(); }
+
+}  // namespace cpu68k
