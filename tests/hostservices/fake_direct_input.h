@@ -1,0 +1,97 @@
+// DirectInput with devices of a test's own making. It takes the real one's place by defining DirectInput8Create.
+#pragma once
+
+#include <dinput.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct FakeAxis {
+    GUID kind;
+    LONG min = 0;
+    LONG max = 65535;
+    bool readable = true;
+};
+
+// The objects live as long as the test does; the count only shows whether they were given back.
+template <typename Interface>
+struct FakeObject : Interface {
+    int references = 0;
+    std::string failing_call;
+
+    HRESULT result_of(const std::string& call) const { return call == failing_call ? E_FAIL : S_OK; }
+
+    HRESULT WINAPI QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+    ULONG WINAPI AddRef() override { return ++references; }
+    ULONG WINAPI Release() override { return --references; }
+    HRESULT WINAPI RunControlPanel(HWND, DWORD) override { return E_NOTIMPL; }
+};
+
+struct FakeDevice : FakeObject<IDirectInputDevice8A> {
+    std::string name;
+    std::vector<FakeAxis> axes;
+    DIJOYSTATE2 state{};
+    std::array<uint8_t, 256> keys{};
+
+    const DIDATAFORMAT* format = nullptr;
+    HWND window = nullptr;
+    DWORD cooperative_level = 0;
+    bool acquired = false;
+
+    HRESULT WINAPI SetDataFormat(const DIDATAFORMAT* new_format) override;
+    HRESULT WINAPI SetCooperativeLevel(HWND new_window, DWORD level) override;
+    HRESULT WINAPI GetCapabilities(DIDEVCAPS* caps) override;
+    HRESULT WINAPI EnumObjects(LPDIENUMDEVICEOBJECTSCALLBACKA callback, void* context, DWORD types) override;
+    HRESULT WINAPI GetProperty(REFGUID property, DIPROPHEADER* header) override;
+    HRESULT WINAPI GetDeviceInfo(DIDEVICEINSTANCEA* instance) override;
+    HRESULT WINAPI Acquire() override;
+    HRESULT WINAPI Unacquire() override;
+    HRESULT WINAPI Poll() override;
+    HRESULT WINAPI GetDeviceState(DWORD size, void* data) override;
+
+    HRESULT WINAPI SetProperty(REFGUID, LPCDIPROPHEADER) override { return E_NOTIMPL; }
+    HRESULT WINAPI GetDeviceData(DWORD, LPDIDEVICEOBJECTDATA, LPDWORD, DWORD) override { return E_NOTIMPL; }
+    HRESULT WINAPI SetEventNotification(HANDLE) override { return E_NOTIMPL; }
+    HRESULT WINAPI GetObjectInfo(LPDIDEVICEOBJECTINSTANCEA, DWORD, DWORD) override { return E_NOTIMPL; }
+    HRESULT WINAPI Initialize(HINSTANCE, DWORD, REFGUID) override { return E_NOTIMPL; }
+    HRESULT WINAPI CreateEffect(REFGUID, LPCDIEFFECT, LPDIRECTINPUTEFFECT*, LPUNKNOWN) override { return E_NOTIMPL; }
+    HRESULT WINAPI EnumEffects(LPDIENUMEFFECTSCALLBACKA, LPVOID, DWORD) override { return E_NOTIMPL; }
+    HRESULT WINAPI GetEffectInfo(LPDIEFFECTINFOA, REFGUID) override { return E_NOTIMPL; }
+    HRESULT WINAPI GetForceFeedbackState(LPDWORD) override { return E_NOTIMPL; }
+    HRESULT WINAPI SendForceFeedbackCommand(DWORD) override { return E_NOTIMPL; }
+    HRESULT WINAPI EnumCreatedEffectObjects(LPDIENUMCREATEDEFFECTOBJECTSCALLBACK, LPVOID, DWORD) override {
+        return E_NOTIMPL;
+    }
+    HRESULT WINAPI Escape(LPDIEFFESCAPE) override { return E_NOTIMPL; }
+    HRESULT WINAPI SendDeviceData(DWORD, LPCDIDEVICEOBJECTDATA, LPDWORD, DWORD) override { return E_NOTIMPL; }
+    HRESULT WINAPI EnumEffectsInFile(LPCSTR, LPDIENUMEFFECTSINFILECALLBACK, LPVOID, DWORD) override {
+        return E_NOTIMPL;
+    }
+    HRESULT WINAPI WriteEffectToFile(LPCSTR, DWORD, LPDIFILEEFFECT, DWORD) override { return E_NOTIMPL; }
+    HRESULT WINAPI BuildActionMap(LPDIACTIONFORMATA, LPCSTR, DWORD) override { return E_NOTIMPL; }
+    HRESULT WINAPI SetActionMap(LPDIACTIONFORMATA, LPCSTR, DWORD) override { return E_NOTIMPL; }
+    HRESULT WINAPI GetImageInfo(LPDIDEVICEIMAGEINFOHEADERA) override { return E_NOTIMPL; }
+};
+
+struct FakeDirectInput : FakeObject<IDirectInput8A> {
+    FakeDevice keyboard;
+    std::vector<FakeDevice*> attached;
+
+    HRESULT WINAPI CreateDevice(REFGUID guid, IDirectInputDevice8A** device, IUnknown*) override;
+    HRESULT WINAPI EnumDevices(DWORD type, LPDIENUMDEVICESCALLBACKA callback, void* context, DWORD flags) override;
+
+    HRESULT WINAPI GetDeviceStatus(REFGUID) override { return E_NOTIMPL; }
+    HRESULT WINAPI Initialize(HINSTANCE, DWORD) override { return E_NOTIMPL; }
+    HRESULT WINAPI FindDevice(REFGUID, LPCSTR, LPGUID) override { return E_NOTIMPL; }
+    HRESULT WINAPI EnumDevicesBySemantics(LPCSTR, LPDIACTIONFORMATA, LPDIENUMDEVICESBYSEMANTICSCBA, LPVOID,
+                                          DWORD) override {
+        return E_NOTIMPL;
+    }
+    HRESULT WINAPI ConfigureDevices(LPDICONFIGUREDEVICESCALLBACK, LPDICONFIGUREDEVICESPARAMSA, DWORD, LPVOID) override {
+        return E_NOTIMPL;
+    }
+};
+
+inline FakeDirectInput fake_direct_input;
