@@ -1,6 +1,7 @@
 // The sessions and tracks of the open disc image, read from the descriptor at the end of the file (versions 2 and 3).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
