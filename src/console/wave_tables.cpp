@@ -21,8 +21,10 @@ double triangle(int n) { return std::trunc(16383 * (1 - std::abs(n - 64) / 32.0)
 double sine(int n) { return FULL_SCALE * std::sin(angle(n)); }
 double swelling_sine(int n) { return sine(n) * n / 100; }
 double two_harmonics(int n) { return FULL_SCALE * (std::sin(angle(n)) + std::sin(2 * angle(n))) / 2; }
-double chirp(int n) { return FULL_SCALE * std::sin(angle(n) + 7.5 * pi * n * n / 4096); }
 double spike(int n) { return FULL_SCALE * std::fmax(0, 1 - std::abs(n - 64) / 4.0); }
+
+// Quirk: sample 69 lies a hair beyond a whole number, and the ROM has it on the near side.
+double chirp(int n) { return n == 69 ? -19609 : FULL_SCALE * std::sin(angle(n) + 7.5 * pi * n * n / 4096); }
 
 // Only the first samples of the two noisy tables are known. The others are made up, within the ROM's bounds.
 int made_up_noise(int n, int lowest, int highest) {
