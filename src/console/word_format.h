@@ -41,6 +41,9 @@ class CheckedSpan : public WordFormat<CheckedSpan> {
 public:
     explicit CheckedSpan(std::span<uint8_t> bytes) : bytes_(bytes) {}
 
+    // The rest of the stretch, from an even offset on.
+    CheckedSpan from(size_t offset) const { return CheckedSpan{bytes_.subspan(offset)}; }
+
     template <class T>
     T load(size_t offset) const {
         T value;

@@ -60,11 +60,6 @@ uint32_t rgb16_colour(uint16_t pixel) {
     return argb(bits(pixel, 11, 15) << 3, bits(pixel, 0, 5) << 2, bits(pixel, 6, 10) << 3);
 }
 
-// An unsigned base plus a signed amount of the same width, held within that width.
-int add_saturated(uint32_t base, uint32_t amount, int width) {
-    return std::clamp(static_cast<int>(base) + sign_extend(amount, width), 0, (1 << width) - 1);
-}
-
 }  // namespace
 
 void video_build_colour_tables() {
@@ -72,8 +67,7 @@ void video_build_colour_tables() {
         cry_to_argb[i] = cry_colour(i);
         rgb16_to_argb[i] = rgb16_colour(i);
         mixed_to_argb[i] = bit(i, 0) ? rgb16_to_argb[i] : cry_to_argb[i];
-        intensity_add_table[i] = add_saturated(high_byte(i), low_byte(i), 8);
-        colour_add_table[i] = add_saturated(bits(i, 12, 15), bits(i, 4, 7), 4) << 12 |
-                              add_saturated(bits(i, 8, 11), bits(i, 0, 3), 4) << 8;
+        intensity_add_table[i] = cry_add(high_byte(i), low_byte(i));
+        colour_add_table[i] = cry_add(make_word(high_byte(i), 0), make_word(low_byte(i), 0));
     }
 }

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "console/bits.h"
+
+enum class ColourMode : uint8_t { cry16 = 0, rgb24 = 1, direct16 = 2, rgb16 = 3 };
+
 // Vertical positions count half-lines, horizontal ones clock cycles. A reset clears everything.
 struct VideoRegisters {
     uint16_t HC = 0;      // Horizontal count.
@@ -33,6 +37,11 @@ struct VideoRegisters {
 
     uint16_t int_enable = 0;  // One bit for each VideoInterrupt.
     uint16_t int_pending = 0;
+
+    ColourMode colour_mode() const { return static_cast<ColourMode>(bits(VMODE, 1, 2)); }
+    bool fills_background() const { return bit(VMODE, 7); }
+    bool mixes_cry_and_rgb() const { return bit(VMODE, 8); }
+    int pixel_width() const { return static_cast<int>(bits(VMODE, 9, 11)) + 1; }  // In clock cycles.
 };
 
 inline VideoRegisters video_regs;
