@@ -26,7 +26,10 @@ bool handle_command(HWND dialog, int control) {
 
 INT_PTR CALLBACK address_dlgproc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
-        case WM_INITDIALOG: app::keep_answer(dialog, lparam); return FALSE;
+        case WM_INITDIALOG:
+            app::keep_answer(dialog, lparam);
+            SetFocus(GetDlgItem(dialog, IDC_DOWNLOAD_ADDRESS));
+            return FALSE;
         case WM_COMMAND: return handle_command(dialog, LOWORD(wparam));
         case WM_CLOSE: return handle_command(dialog, IDCANCEL);
         default: return FALSE;
