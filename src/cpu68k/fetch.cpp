@@ -53,10 +53,9 @@ bool move_window() {
     return true;
 }
 
-bool locate_instruction() {
-    if (!move_window()) return false;
-    stream.pc_host = pc_in_window() ? stream.window + window_offset() : gather_instruction();
-    return true;
+const uint8_t* locate_instruction() {
+    if (!move_window()) return nullptr;
+    return pc_in_window() ? stream.window + window_offset() : gather_instruction();
 }
 
 Word read_program_word(uint32_t address) {

@@ -27,8 +27,8 @@ inline void close_window() { stream.window_size = 0; }
 // Moves the window to the region that holds the PC. Without one, notes the fault and returns false.
 bool move_window();
 
-// Points `pc_host` at an instruction that lies outside the window. False as above.
-bool locate_instruction();
+// The host bytes of an instruction that lies outside the window. Null as above.
+const uint8_t* locate_instruction();
 
 // Loads the PC. False if no fetch region holds it, which ends the slice before another instruction runs.
 inline bool m68k_remap_pc(uint32_t pc) {
@@ -41,16 +41,12 @@ inline int jump(uint32_t target, int cycles) { return m68k_remap_pc(target) ? cy
 
 // Takes the next word of the instruction, or two for a long. A byte is the low half of its word.
 template <class Size>
-Size fetch() {
-    if constexpr (std::is_same_v<Size, Long>) {
-        const Long high = fetch<Word>();
-        return high << 16 | fetch<Word>();
-    } else {
-        const Word word = load<Word>(stream.pc_host);
-        stream.pc_host += 2;
-        m68k_context.PC += 2;
-        return static_cast<Size>(word);
-    }
+Size fetch(const uint8_t* from = stream.pc_host) {
+    using Whole = std::conditional_t<std::is_same_v<Size, Long>, Long, Word>;
+    const Whole value = load<Whole>(from);
+    stream.pc_host = from + sizeof value;
+    m68k_context.PC += sizeof value;
+    return static_cast<Size>(value);
 }
 
 // A word by way of the fetch map: open bus where no region holds all of it.

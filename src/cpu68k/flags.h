@@ -9,23 +9,20 @@
 
 namespace cpu68k {
 
-class FlagImage {
-    // The last result, sign-extended. N is its sign but Z looks only at its low half, so both can be set at once.
-    int64_t nz_ = 0;
+struct FlagImage {
+    int64_t nz;  // The last result, sign-extended. N is its sign but Z looks only at its low half, so both can be set.
+    bool v;
+    bool c;
+    bool x;
 
-public:
-    bool v = false;
-    bool c = false;
-    bool x = false;
+    constexpr bool n() const { return nz < 0; }
+    constexpr bool z() const { return static_cast<uint32_t>(nz) == 0; }
 
-    constexpr bool n() const { return nz_ < 0; }
-    constexpr bool z() const { return static_cast<uint32_t>(nz_) == 0; }
-
-    constexpr void set_nz(bool negative, bool zero) { nz_ = (negative ? INT64_MIN : 0) | (zero ? 0 : 1); }
+    constexpr void set_nz(bool negative, bool zero) { nz = (negative ? INT64_MIN : 0) | (zero ? 0 : 1); }
 
     template <class Size>
     void set_nz(Size result) {
-        nz_ = as_signed(result);  // NOLINT(bugprone-signed-char-misuse): a byte is a number here.
+        nz = as_signed(result);  // NOLINT(bugprone-signed-char-misuse): a byte is a number here.
     }
 
     // The rule of moves and of logic: N and Z from the result, V and C clear, X kept.
@@ -39,7 +36,7 @@ public:
     uint32_t ccr() const { return c + 2 * v + 4 * z() + 8 * n() + 16 * x; }
 
     static constexpr FlagImage from_ccr(uint32_t ccr) {
-        FlagImage image;
+        FlagImage image{};
         image.c = ccr & 1;
         image.v = ccr & 2;
         image.set_nz(ccr & 8, ccr & 4);
@@ -48,12 +45,12 @@ public:
     }
 };
 
-inline FlagImage flags;
+inline FlagImage flags{};
 
 inline constexpr uint32_t CCR_MASK = 0x1F;
 
 inline constexpr auto FLAG_IMAGES = [] {
-    std::array<FlagImage, CCR_MASK + 1> images;
+    std::array<FlagImage, CCR_MASK + 1> images{};
     for (uint32_t ccr = 0; ccr <= CCR_MASK; ccr++) images[ccr] = FlagImage::from_ccr(ccr);
     return images;
 }();

@@ -28,11 +28,14 @@ Long read_reset_vector(uint32_t address) {
 // window, so the one test of the PC notices them too.
 void m68k_dispatch() {
     do {
-        if (pc_in_window()) [[likely]]
-            stream.pc_host = stream.window + window_offset();
-        else if (stopped() || !locate_instruction())
-            return;
-        const Word word = fetch<Word>();
+        const uint8_t* instruction = nullptr;
+        if (pc_in_window()) [[likely]] {
+            instruction = stream.window + window_offset();
+        } else {
+            if (!stopped()) instruction = locate_instruction();
+            if (instruction == nullptr) return;
+        }
+        const Word word = fetch<Word>(instruction);
         charge(m68k_opcode_table[word](word));
     } while (m68k_context.cycles_remaining >= 0);
 }

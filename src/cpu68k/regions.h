@@ -1,6 +1,7 @@
 // What the fetch map and the data maps have in common: finding a region, and reaching its host memory.
 #pragma once
 
+#include <bit>
 #include <cstring>
 
 #include "cpu68k/m68k.h"
@@ -27,11 +28,12 @@ const Region* find_region(const Region* map, uint32_t address) {
     return nullptr;
 }
 
+// The high word of a long comes first.
 template <class Size>
 Size load(const uint8_t* host) {
     Size value;
     std::memcpy(&value, host, sizeof value);
-    return value;
+    return std::is_same_v<Size, Long> ? std::rotl(value, 16) : value;
 }
 
 // Host memory is made of words in the host's byte order, so the two bytes of each have changed places.

@@ -19,8 +19,7 @@ inline Long& stack_pointer() { return m68k_context.regs[M68K_A7]; }
 // A byte or word replaces only that much of a data register.
 template <class Size>
 void set_low_part(Long& target, Size value) {
-    constexpr Long PART = static_cast<Size>(~0U);
-    target = (target & ~PART) | value;
+    std::memcpy(&target, &value, sizeof value);
 }
 
 inline void push(Long value) {

@@ -1,10 +1,13 @@
 // The three operand sizes. The core's templates take one of these types as their `Size`.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <type_traits>
 
 namespace cpu68k {
+
+static_assert(std::endian::native == std::endian::little, "Parts of words and longs are found by their position.");
 
 using Byte = uint8_t;
 using Word = uint16_t;
