@@ -40,10 +40,11 @@ inline bool m68k_remap_pc(uint32_t pc) {
 inline int jump(uint32_t target, int cycles) { return m68k_remap_pc(target) ? cycles : 0; }
 
 // Takes the next word of the instruction, or two for a long. A byte is the low half of its word.
+// `from` is given only for the first word.
 template <class Size>
 Size fetch(const uint8_t* from = stream.pc_host) {
     using Whole = std::conditional_t<std::is_same_v<Size, Long>, Long, Word>;
-    const Whole value = load<Whole>(from);
+    const auto value = load<Whole>(from);
     stream.pc_host = from + sizeof value;
     m68k_context.PC += sizeof value;
     return static_cast<Size>(value);

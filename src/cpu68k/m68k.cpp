@@ -24,19 +24,21 @@ Long read_reset_vector(uint32_t address) {
     return Long{read_program_word(address)} << 16 | read_program_word(address + 2);
 }
 
+void run_instruction(const uint8_t* host) {
+    const Word word = fetch<Word>(host);
+    charge(m68k_opcode_table[word](word));
+}
+
 // Runs instructions until the budget is overspent. STOP and a jump that leads nowhere both leave the PC outside the
 // window, so the one test of the PC notices them too.
 void m68k_dispatch() {
     do {
-        const uint8_t* instruction = nullptr;
-        if (pc_in_window()) [[likely]] {
-            instruction = stream.window + window_offset();
-        } else {
-            if (!stopped()) instruction = locate_instruction();
-            if (instruction == nullptr) return;
-        }
-        const Word word = fetch<Word>(instruction);
-        charge(m68k_opcode_table[word](word));
+        if (pc_in_window()) [[likely]]
+            run_instruction(stream.window + window_offset());
+        else if (const uint8_t* instruction = stopped() ? nullptr : locate_instruction())
+            run_instruction(instruction);
+        else
+            return;
     } while (m68k_context.cycles_remaining >= 0);
 }
 

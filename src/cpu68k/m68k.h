@@ -96,7 +96,7 @@ struct M68kContext {
 
 inline M68kContext m68k_context;
 
-// Builds the opcode table, the first time that it is called.
+// To be called before anything else, and again after clearing the context. Only the first call builds the opcode table.
 int m68k_init();
 
 // Takes the stack pointer from address 0 and the PC from address 4, through the fetch map.

@@ -26,7 +26,7 @@ inline void charge(int cycles) { m68k_context.cycles_remaining -= cycles; }
 // letter is a field that may hold anything. By custom `ss` is the size and `mmm rrr` an addressing mode.
 class Pattern {
 public:
-    Pattern(const char* text);
+    Pattern(const char* text);  // Implicit, so that a definition reads like a line of the opcode map.
 
     // The words in which a field has the given value.
     Pattern with(char field, unsigned value) const;
@@ -42,6 +42,12 @@ private:
     unsigned ones_;
     unsigned open_bits_;
 };
+
+// Narrows a size field of one bit.
+template <class Size>
+Pattern word_or_long(Pattern pattern) {
+    return pattern.with('s', std::is_same_v<Size, Long> ? 1 : 0);
+}
 
 // A later definition of a word replaces an earlier one.
 void define(Pattern pattern, Handler handler);

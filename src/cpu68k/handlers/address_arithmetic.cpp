@@ -29,12 +29,12 @@ int m68k_op_cmpm(uint32_t word) {
 
 template <class Size>
 void define_for_size() {
-    const auto sized = [](Pattern pattern) { return pattern.with('s', std::is_same_v<Size, Long> ? 1 : 0); };
-    define_modes<ALL_MODES>(sized("1101 aaa s11 mmm rrr"),
+    define_modes<ALL_MODES>(word_or_long<Size>("1101 aaa s11 mmm rrr"),
                             []<Mode mode>() { return m68k_op_adda_suba<std::plus<>, Size, mode>; });
-    define_modes<ALL_MODES>(sized("1001 aaa s11 mmm rrr"),
+    define_modes<ALL_MODES>(word_or_long<Size>("1001 aaa s11 mmm rrr"),
                             []<Mode mode>() { return m68k_op_adda_suba<std::minus<>, Size, mode>; });
-    define_modes<ALL_MODES>(sized("1011 aaa s11 mmm rrr"), []<Mode mode>() { return m68k_op_cmpa<Size, mode>; });
+    define_modes<ALL_MODES>(word_or_long<Size>("1011 aaa s11 mmm rrr"),
+                            []<Mode mode>() { return m68k_op_cmpa<Size, mode>; });
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ struct Subtract {
 
 // Reads the destination, combines it with the source and, unless that was a comparison, writes it back.
 template <class Operation, class Destination, class Size>
-inline void combine(Destination destination, Size source) {
+void combine(Destination destination, Size source) {
     const Size result = Operation::apply(destination.read(), source);
     if constexpr (!std::is_same_v<Operation, Compare>) destination.write(result);
 }

@@ -10,7 +10,7 @@ enum class Condition { t, f, hi, ls, cc, cs, ne, eq, vc, vs, pl, mi, ge, lt, gt,
 
 inline constexpr unsigned CONDITION_COUNT = 16;
 
-[[gnu::always_inline]] inline bool is_true(Condition condition) {
+inline bool is_true(Condition condition) {
     switch (condition) {
         case Condition::t: return true;
         case Condition::f: return false;

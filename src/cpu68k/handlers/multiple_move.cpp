@@ -80,14 +80,13 @@ int m68k_op_movep_store(uint32_t word) {
 
 template <class Size>
 void define_for_size() {
-    const auto sized = [](Pattern pattern) { return pattern.with('s', std::is_same_v<Size, Long> ? 1 : 0); };
-    define_modes<(CONTROL_MODES & ALTERABLE_MODES)>(sized("0100 1000 1s mmm rrr"),
+    define_modes<(CONTROL_MODES & ALTERABLE_MODES)>(word_or_long<Size>("0100 1000 1s mmm rrr"),
                                                     []<Mode mode>() { return m68k_op_movem_store<Size, mode>; });
-    define(sized("0100 1000 1s 100 aaa"), m68k_op_movem_push<Size>);
-    define_modes<CONTROL_MODES | only(Mode::postincrement)>(sized("0100 1100 1s mmm rrr"),
+    define(word_or_long<Size>("0100 1000 1s 100 aaa"), m68k_op_movem_push<Size>);
+    define_modes<CONTROL_MODES | only(Mode::postincrement)>(word_or_long<Size>("0100 1100 1s mmm rrr"),
                                                             []<Mode mode>() { return m68k_op_movem_load<Size, mode>; });
-    define(sized("0000 ddd 10s 001 aaa"), m68k_op_movep_load<Size>);
-    define(sized("0000 ddd 11s 001 aaa"), m68k_op_movep_store<Size>);
+    define(word_or_long<Size>("0000 ddd 10s 001 aaa"), m68k_op_movep_load<Size>);
+    define(word_or_long<Size>("0000 ddd 11s 001 aaa"), m68k_op_movep_store<Size>);
 }
 
 }  // namespace

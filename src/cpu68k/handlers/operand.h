@@ -28,19 +28,18 @@ constexpr Long step_of(unsigned reg) {
     return sizeof(Size) == 1 && M68K_A0 + reg == M68K_A7 ? 2 : sizeof(Size);
 }
 
-// Takes the mode's extension words and steps its register.
+// Takes the mode's extension words and steps its register. The PC counts from the extension word.
 template <Mode mode, class Size = Long>
-inline Long effective_address(unsigned reg) {
-    using enum Mode;
-    Long& an = cpu68k::address_register(reg);
-    const Long base = contains(ALTERABLE_MODES, mode) ? an : m68k_context.PC;
-    if constexpr (mode == indirect) return an;
-    if constexpr (mode == postincrement) return std::exchange(an, an + step_of<Size>(reg));
-    if constexpr (mode == predecrement) return an -= step_of<Size>(reg);
-    if constexpr (mode == displacement || mode == pc_displacement) return base + sign_extend(fetch<Word>());
-    if constexpr (mode == indexed || mode == pc_indexed) return base + fetch_index();
-    if constexpr (mode == absolute_word) return sign_extend(fetch<Word>());
-    if constexpr (mode == absolute_long) return fetch<Long>();
+Long effective_address(unsigned reg) {
+    Long& an = address_register(reg);
+    const Long base = mode == Mode::pc_displacement || mode == Mode::pc_indexed ? m68k_context.PC : an;
+    if constexpr (mode == Mode::indirect) return an;
+    if constexpr (mode == Mode::postincrement) return std::exchange(an, an + step_of<Size>(reg));
+    if constexpr (mode == Mode::predecrement) return an -= step_of<Size>(reg);
+    if constexpr (mode == Mode::displacement || mode == Mode::pc_displacement) return base + sign_extend(fetch<Word>());
+    if constexpr (mode == Mode::indexed || mode == Mode::pc_indexed) return base + fetch_index();
+    if constexpr (mode == Mode::absolute_word) return sign_extend(fetch<Word>());
+    if constexpr (mode == Mode::absolute_long) return fetch<Long>();
 }
 
 // An operand in memory. Its address is formed once, so a write goes where the read went.
@@ -71,7 +70,7 @@ using DataRegister = Operand<Size, Mode::data_register>;
 
 // An operand that is only read: of any mode, named by the low six bits of the instruction word.
 template <class Size, Mode mode>
-inline Size read_source(uint32_t word) {
+Size read_source(uint32_t word) {
     if constexpr (mode == Mode::immediate)
         return fetch<Size>();
     else if constexpr (mode == Mode::address_register)
