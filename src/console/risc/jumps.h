@@ -1,0 +1,73 @@
+// The handlers of jump and jr: one for each condition, so that each looks only at the flags it needs.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#include "console/risc/core.h"
+#include "console/risc/stretch.h"
+
+namespace risc {
+
+inline constexpr size_t CONDITION_COUNT = 32;
+
+// Each of the four low bits rules out one value of one flag.
+template <size_t CONDITION>
+bool condition_holds(const Flags& flags) {
+    const bool other_flag = bit(CONDITION, 4) ? flags.negative() : flags.carry();
+    const bool zero_objects = flags.zero() ? bit(CONDITION, 0) : bit(CONDITION, 1);
+    const bool other_objects = other_flag ? bit(CONDITION, 2) : bit(CONDITION, 3);
+    return !zero_objects && !other_objects;
+}
+
+// Where a jump leads, given its own address and the number that field s stands for.
+using Destination = uint32_t (*)(const Core& core, uint32_t address, ptrdiff_t s);
+
+inline uint32_t relative(const Core&, uint32_t address, ptrdiff_t words) { return address + (1 + words) * WORD_BYTES; }
+
+// Quirk: right after a bank switch, the DSP still takes the address from the old bank.
+template <class Chip>
+uint32_t to_rs(const Core& core, uint32_t address, ptrdiff_t s) {
+    const bool old_bank = Chip::JUMP_LAGS_BANK_SWITCH && address - core.pc_at_swap <= WORD_BYTES;
+    return (old_bank ? core.alt : core.regs)[s] & ~1U;
+}
+
+// Ends the stretch with the delay slot, or before it, and leaves the jump to the execution loop.
+[[gnu::noinline]] inline void leave_jump_pending(Core& core, uint8_t* end, ptrdiff_t index, uint32_t target) {
+    core.jump_target = target;
+    core.jump_pending = index == 0 ? JumpPending::just_taken : JumpPending::in_delay_slot;
+    if (index == 0) return;
+    Stretch slot{core, end, index};
+    slot.cut();
+    slot.execute(slot.word());
+}
+
+// Most delay slots can run as if they stood just before the target, and then the stretch simply goes on from there.
+template <Destination destination>
+void take_jump(Core& core, uint8_t* end, ptrdiff_t index, size_t word) {
+    const uint32_t target = destination(core, Stretch{core, end, index}.address(), core.decoded.s[word]);
+    Stretch slot{core, end, index + 1};
+    if (slot.index != 0) {
+        const size_t slot_word = slot.word();
+        if (core.decoded.runs_anywhere[slot_word] && slot.divert_rest_to(target)) return slot.execute(slot_word);
+    }
+    leave_jump_pending(core, end, slot.index, target);
+}
+
+template <Destination destination, size_t CONDITION>
+void jump(Core& core, uint8_t* end, ptrdiff_t index, size_t word) {
+    if (condition_holds<CONDITION>(core.flags)) return take_jump<destination>(core, end, index, word);
+    Stretch{core, end, index}.go_on();
+}
+
+template <Destination destination, size_t... CONDITIONS>
+constexpr std::array<Handler, CONDITION_COUNT> jump_handlers(std::index_sequence<CONDITIONS...>) {
+    return {jump<destination, CONDITIONS>...};
+}
+
+template <Destination destination>
+inline constexpr auto JUMP_CONDITION_TABLE = jump_handlers<destination>(std::make_index_sequence<CONDITION_COUNT>{});
+
+}  // namespace risc
