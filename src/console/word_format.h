@@ -24,13 +24,13 @@ inline void swap_bytes16(std::span<uint8_t> bytes) {
 template <class Storage>
 class WordFormat {
 public:
-    uint8_t read8(uint32_t offset) const { return storage().template load<uint8_t>(offset ^ 1); }
-    uint16_t read16(uint32_t offset) const { return storage().template load<uint16_t>(offset); }
-    uint32_t read32(uint32_t offset) const { return swap_words(storage().template load<uint32_t>(offset)); }
+    uint8_t read8(size_t offset) const { return storage().template load<uint8_t>(offset ^ 1); }
+    uint16_t read16(size_t offset) const { return storage().template load<uint16_t>(offset); }
+    uint32_t read32(size_t offset) const { return swap_words(storage().template load<uint32_t>(offset)); }
 
-    void write8(uint32_t offset, uint8_t value) const { storage().store(offset ^ 1, value); }
-    void write16(uint32_t offset, uint16_t value) const { storage().store(offset, value); }
-    void write32(uint32_t offset, uint32_t value) const { storage().store(offset, swap_words(value)); }
+    void write8(size_t offset, uint8_t value) const { storage().store(offset ^ 1, value); }
+    void write16(size_t offset, uint16_t value) const { storage().store(offset, value); }
+    void write32(size_t offset, uint32_t value) const { storage().store(offset, swap_words(value)); }
 
 private:
     const Storage& storage() const { return static_cast<const Storage&>(*this); }
