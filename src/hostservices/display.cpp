@@ -142,17 +142,25 @@ void write_quad() {
     frame_quad->Unlock();
 }
 
+// The top row and the left column of pixels lie exactly on the texture's edge. Left to wrap round, filtering or mere
+// rounding would take them from its far side.
+void set_up_sampler() {
+    const DWORD filter = settings.bilinear_filter ? D3DTEXF_LINEAR : D3DTEXF_POINT;
+    d3d_device->SetSamplerState(0, D3DSAMP_MINFILTER, filter);
+    d3d_device->SetSamplerState(0, D3DSAMP_MAGFILTER, filter);
+    d3d_device->SetSamplerState(0, D3DSAMP_ADDRESSU, D3DTADDRESS_CLAMP);
+    d3d_device->SetSamplerState(0, D3DSAMP_ADDRESSV, D3DTADDRESS_CLAMP);
+}
+
 void render_picture() {
     if (!frame_quad) return;
-    const DWORD filter = settings.bilinear_filter ? D3DTEXF_LINEAR : D3DTEXF_POINT;
     write_quad();
     d3d_device->BeginScene();
     clear_target(BLUE);
     d3d_device->SetFVF(QuadVertex::FORMAT);
     d3d_device->SetStreamSource(0, frame_quad.Get(), 0, sizeof(QuadVertex));
     d3d_device->SetTexture(0, frame_texture.Get());
-    d3d_device->SetSamplerState(0, D3DSAMP_MINFILTER, filter);
-    d3d_device->SetSamplerState(0, D3DSAMP_MAGFILTER, filter);
+    set_up_sampler();
     d3d_device->DrawPrimitive(D3DPT_TRIANGLEFAN, 0, 2);
     d3d_device->EndScene();
 }
