@@ -46,8 +46,8 @@ bool place_as_cartridge(RomImage& image) {
 
 // The header gives the address of the data behind it, but the whole file is loaded.
 bool place_as_jagr(RomImage& image) {
-    const auto header =
-        static_cast<uint32_t>(std::ranges::search(image.bytes, JAGR_MAGIC).begin() - image.bytes.begin());
+    const auto magic = std::search(image.bytes.begin(), image.bytes.end(), JAGR_MAGIC.begin(), JAGR_MAGIC.end());
+    const auto header = static_cast<uint32_t>(magic - image.bytes.begin());
     const auto data_address = long_at(image.bytes, header + JAGR_LOAD_FIELD);
     const auto start = long_at(image.bytes, header + JAGR_START_FIELD);
     if (header >= JAGR_SEARCH_OFFSETS || !data_address || !start) return false;

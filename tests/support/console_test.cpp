@@ -4,8 +4,6 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "console/rom.h"
-
 std::string fatal_text(const std::function<void()>& action) {
     try {
         action();
@@ -30,23 +28,6 @@ std::string formatted(const char* format, ...) {
     std::vsnprintf(text.data(), text.size(), format, arguments);
     va_end(arguments);
     return text.data();
-}
-
-void put_bytes(uint32_t address, std::span<const uint8_t> bytes) {
-    auto [memory, offset] = get_mem_pointer(address);
-    for (const uint8_t byte : bytes) memory.write8(offset++, byte);
-}
-
-Bytes get_bytes(uint32_t address, size_t count) {
-    auto [memory, offset] = get_mem_pointer(address);
-    Bytes bytes(count);
-    for (uint8_t& byte : bytes) byte = memory.read8(offset++);
-    return bytes;
-}
-
-void start_program(const M68kProgram& program) {
-    rom_copy_to_memory(program.origin(), program.origin(), program.bytes());
-    system_reset();
 }
 
 void run_frames(int count) {

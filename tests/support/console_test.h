@@ -27,11 +27,4 @@ std::string printed_text(const std::function<void()>& action);
 // A printf-style text, for expected messages and for naming cases.
 [[gnu::format(printf, 1, 2)]] std::string formatted(const char* format, ...);
 
-// Both work in console byte order on any memory, the cartridge included.
-void put_bytes(uint32_t address, std::span<const uint8_t> bytes);
-Bytes get_bytes(uint32_t address, size_t count);
-
-// Puts the program into memory and resets the console to run it.
-void start_program(const M68kProgram& program);
-
 void run_frames(int count);

@@ -4,7 +4,9 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "console/bus.h"
 #include "console/cd/cd_image.h"
+#include "console/rom.h"
 #include "console/system.h"
 #include "hostservices/display.h"
 #include "hostservices/fatal_error.h"
@@ -12,12 +14,30 @@
 #include "hostservices/sound.h"
 
 void power_on_console() {
+    system_free_memory();
     fake_host = {};
     settings = {};
     settings.sound_enabled = true;
     cdimage_close();
     cdimage_alloc_buffer();
     system_init();
+}
+
+void put_bytes(uint32_t address, std::span<const uint8_t> bytes) {
+    auto [memory, offset] = get_mem_pointer(address);
+    for (const uint8_t byte : bytes) memory.write8(offset++, byte);
+}
+
+Bytes get_bytes(uint32_t address, size_t count) {
+    auto [memory, offset] = get_mem_pointer(address);
+    Bytes bytes(count);
+    for (uint8_t& byte : bytes) byte = memory.read8(offset++);
+    return bytes;
+}
+
+void start_program(const M68kProgram& program) {
+    rom_copy_to_memory(program.origin(), program.origin(), program.bytes());
+    system_reset();
 }
 
 void win_fatal_error(const char* format, ...) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "hostservices/input.h"
+#include "support/bytes.h"
+#include "support/m68k_program.h"
 
 struct FatalError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -45,3 +47,10 @@ inline FakeHost fake_host;
 
 // Gives a fresh host, the default settings with sound on, and a console that has just been switched on.
 void power_on_console();
+
+// Both work in console byte order on any memory, the cartridge included.
+void put_bytes(uint32_t address, std::span<const uint8_t> bytes);
+Bytes get_bytes(uint32_t address, size_t count);
+
+// Puts the program into memory and resets the console to run it.
+void start_program(const M68kProgram& program);
