@@ -2,13 +2,23 @@
 
 SOURCES = $(shell find $(wildcard src tests bench) -name '*.cpp' -o -name '*.h')
 CTEST = ctest --output-on-failure --no-tests=error --parallel $(shell nproc)
+FUZZ_SECONDS = 600
 
-.PHONY: test format check-format packages
+.PHONY: test bench fuzz format check-format packages
 .NOTPARALLEL:
 
 test: check-format build-sanitize build-windows
+	scripts/lint
 	$(CTEST) --test-dir build/sanitize
 	scripts/wine-session $(CTEST) --test-dir build/windows
+
+bench: configure-native
+	cmake --build build/native --target bench_time bench_count
+	scripts/bench
+
+fuzz: configure-fuzz
+	cmake --build build/fuzz --target fuzzers
+	scripts/fuzz $(FUZZ_SECONDS) $(FUZZERS)
 
 format: packages
 	@clang-format -i $(SOURCES)
@@ -16,9 +26,11 @@ format: packages
 check-format: packages
 	@clang-format --dry-run --Werror $(SOURCES)
 
-build-%: packages
-	cmake --preset $* --log-level=WARNING
+build-%: configure-%
 	cmake --build build/$*
+
+configure-%: packages
+	cmake --preset $* --log-level=WARNING
 
 packages:
 	@scripts/install-packages
