@@ -1,11 +1,19 @@
 # The front door. The build itself is CMake's: see CMakePresets.json.
 
-SOURCES = $(shell find $(wildcard src tests bench) -name '*.cpp' -o -name '*.h')
+SOURCES = $(shell find $(wildcard src tests tools bench) -name '*.cpp' -o -name '*.h')
 CTEST = ctest --output-on-failure --no-tests=error --parallel $(shell nproc)
 FUZZ_SECONDS = 600
 
-.PHONY: test bench fuzz format check-format packages
+.PHONY: run test bench fuzz format check-format packages
 .NOTPARALLEL:
+
+# `make run IMAGE=path` opens that cartridge or disc instead of the demo. The path reaches the script through the
+# environment, so that no character in it needs quoting.
+IMAGE =
+run: export IMAGE_PATH := $(or $(value IMAGE),build/windows/demo.jag)
+run: configure-windows
+	cmake --build build/windows --target halvorix launcher $(if $(value IMAGE),,demo)
+	@scripts/run "$$IMAGE_PATH"
 
 test: check-format build-sanitize build-windows
 	scripts/lint
