@@ -44,6 +44,9 @@ public:
     // The rest of the stretch, from an even offset on.
     CheckedSpan from(size_t offset) const { return CheckedSpan{bytes_.subspan(offset)}; }
 
+    // By index rather than offset, which lets a compiler vectorise a loop over words.
+    uint16_t word(size_t index) const { return load<uint16_t>(2 * index); }
+
     template <class T>
     T load(size_t offset) const {
         T value;

@@ -16,8 +16,9 @@ void video_build_colour_tables();
 // Every step fits 16 bits, so that a compiler can do eight pixels at once.
 constexpr uint16_t add_saturated(uint16_t base, uint16_t amount, int low_bit, int width) {
     const auto limit = static_cast<int16_t>((1 << width) - 1);
+    const auto base_field = static_cast<int16_t>(base) >> low_bit & limit;
     const auto amount_at_top = static_cast<int16_t>(amount << (16 - width - low_bit));
-    const auto sum = static_cast<int16_t>((base >> low_bit & limit) + (amount_at_top >> (16 - width)));
+    const auto sum = static_cast<int16_t>(base_field + (amount_at_top >> (16 - width)));
     return std::clamp<int16_t>(sum, 0, limit) << low_bit;
 }
 
@@ -26,12 +27,11 @@ constexpr uint16_t cry_add(uint16_t base, uint16_t amount) {
     return add_saturated(base, amount, 12, 4) | add_saturated(base, amount, 8, 4) | add_saturated(base, amount, 0, 8);
 }
 
-// The same sum from the tables, which is quicker where pixels come one at a time.
+// The same sum from the tables, which is quicker where pixels come one at a time. Only the base's low word counts.
 class CryAdder {
 public:
-    uint16_t operator()(uint16_t base, uint16_t amount) const {
-        return colours_[make_word(high_byte(base), high_byte(amount))] |
-               intensities_[make_word(low_byte(base), low_byte(amount))];
+    uint16_t operator()(size_t base, uint16_t amount) const {
+        return colours_[(base & 0xFF00) | amount >> 8] | intensities_[(base & 0xFF) << 8 | (amount & 0xFF)];
     }
 
 private:

@@ -82,25 +82,16 @@ CheckedSpan fetch_row(MemoryPointer data, uint32_t pitch, uint32_t first, uint32
     return row;
 }
 
-template <int BITS, class Pen>
-void draw_pixels(std::span<uint32_t> slots, PackedRow<BITS> row, Sampling sampling, Pen pen) {
-    if (sampling.step == Sampling::ONE) return draw_run(slots, row, sampling.pixel_for(0), pen);
-    draw_samples(slots, row, sampling, pen);
-}
-
 template <int BITS, Blend BLEND>
 int draw_row(const op_object& object, MemoryPointer data, std::span<uint32_t> slots, Sampling sampling) {
     if (slots.empty()) return 0;
     const auto phrase_for = [&](size_t slot) { return sampling.pixel_for(slot) / (PHRASE_BITS / BITS); };
     const PackedRow<BITS> row{fetch_row(data, object.pitch, phrase_for(0), phrase_for(slots.size() - 1))};
+    const auto draw = object.trans ? draw_pixels<BITS, BLEND, true> : draw_pixels<BITS, BLEND, false>;
 
     // The loops only run from left to right, so for a reflected row the slots are turned round, and back again.
     if (object.reflect) std::ranges::reverse(slots);
-    if (object.trans) {
-        draw_pixels(slots, row, sampling, Pen<BITS, BLEND, true>{object.index});
-    } else {
-        draw_pixels(slots, row, sampling, Pen<BITS, BLEND, false>{object.index});
-    }
+    draw(slots, row, sampling, object.index);
     if (object.reflect) std::ranges::reverse(slots);
     return static_cast<int>(slots.size());
 }

@@ -2,9 +2,10 @@
 // been done, and depth, transparency and adding are template arguments, so that a loop tests nothing but its pixels.
 #pragma once
 
-#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
 #include "console/bits.h"
 #include "console/memory.h"
@@ -12,64 +13,71 @@
 
 namespace video {
 
-enum class Blend : uint8_t { replace, add };
-
-// Puts a pixel of a row into a slot of the line.
-template <int BITS, Blend BLEND, bool TRANSPARENT_ZERO>
-class Pen {
+// The pixels of a row, packed from the most significant bit down.
+template <int BITS>
+class PackedRow {
 public:
-    explicit Pen(uint32_t index) : first_entry_(BITS < 8 ? 2 * index : 0) {}
+    explicit PackedRow(CheckedSpan phrases) : phrases_(phrases) {}
 
-    void operator()(uint32_t& slot, uint32_t pixel) const {
-        const bool hidden = TRANSPARENT_ZERO && pixel == 0;
-        if constexpr (USES_CLUT) {
-            if (!hidden) slot = blend(slot, colour(pixel));
+    // The rest of the row, from a pixel that begins a word.
+    PackedRow from(size_t index) const { return PackedRow{phrases_.from(index * BITS / 8)}; }
+
+    size_t operator[](size_t index) const {
+        if constexpr (BITS == 32) {
+            return make_long(phrases_.word(2 * index), phrases_.word(2 * index + 1));
+        } else if constexpr (BITS == 8) {
+            return phrases_.read8(index);
         } else {
-            const uint32_t blended = blend(slot, colour(pixel));
-            slot = hidden ? slot : blended;  // With neither a look-up nor a branch, the loop can be vectorised.
+            constexpr size_t PER_WORD = 16 / BITS;
+            const size_t word = phrases_.word(index / PER_WORD);
+            const size_t pixels_below = PER_WORD - 1 - index % PER_WORD;
+            return word >> pixels_below * BITS & ((1U << BITS) - 1);
         }
     }
 
 private:
-    static constexpr bool USES_CLUT = BITS <= 8;
-
-    // A 32-bit pixel holds green, red, a spare byte and blue. Quirk: the spare byte is kept, above the host colour.
-    uint32_t colour(uint32_t pixel) const {
-        if constexpr (USES_CLUT) return clut_.read16(2 * low_byte(first_entry_ + pixel));
-        if constexpr (BITS == 16) return pixel;
-        return (pixel & 0x00FF00FF) | swap_words(pixel & 0xFF00FF00);
-    }
-
-    uint32_t blend(uint32_t slot, uint32_t colour) const {
-        if constexpr (BLEND == Blend::replace) return colour;
-        return USES_CLUT ? add_(low_word(slot), low_word(colour)) : cry_add(low_word(slot), low_word(colour));
-    }
-
-    uint32_t first_entry_;
-    CheckedSpan clut_ = clut.view().checked();
-    CryAdder add_;
+    CheckedSpan phrases_;
 };
 
-// The pixels of a row, packed from the most significant bit down. A group is the pixels of a word, or one wider pixel.
-template <int BITS>
-class PackedRow {
+enum class Blend : uint8_t { replace, add };
+
+// A pen puts a pixel of a row into a slot of the line. This one is for pixels of up to 8 bits, which go through the
+// CLUT. It is the pixel that is transparent, not the colour.
+template <int BITS, Blend BLEND, bool TRANS>
+class ClutPen {
 public:
-    static constexpr size_t GROUP_PIXELS = std::max(16 / BITS, 1);
-
-    explicit PackedRow(CheckedSpan phrases) : phrases_(phrases) {}
-
-    uint32_t group(size_t index) const { return BITS == 32 ? phrases_.read32(4 * index) : phrases_.read16(2 * index); }
-
-    static uint32_t pixel_in(uint32_t group, size_t index) {
-        return bits(group >> BITS * (GROUP_PIXELS - 1 - index), 0, BITS - 1);
+    explicit ClutPen(uint32_t index) {
+        for (size_t i = 0; i < palette_.size(); i++) palette_[i] = clut_.word(low_byte(2 * index + i));
     }
 
-    uint32_t pixel(size_t index) const {
-        return BITS == 8 ? phrases_.read8(index) : pixel_in(group(index / GROUP_PIXELS), index % GROUP_PIXELS);
+    void operator()(uint32_t& slot, size_t pixel) const {
+        if (TRANS && pixel == 0) return;
+        const uint16_t colour = palette_.empty() ? clut_.word(pixel) : palette_[pixel];
+        slot = BLEND == Blend::add ? add_(slot, colour) : colour;
     }
 
 private:
-    CheckedSpan phrases_;
+    CheckedSpan clut_ = clut.view().checked();
+    std::array<uint16_t, (BITS < 8 ? 1 << BITS : 0)> palette_;  // The stretch of the CLUT that INDEX chooses.
+    CryAdder add_;
+};
+
+// The pen for pixels that are their own colour. It has no look-up and no branch, so that its loops can be vectorised.
+template <int BITS, Blend BLEND, bool TRANS>
+class DirectPen {
+public:
+    explicit DirectPen(uint32_t /*index*/) {}
+
+    void operator()(uint32_t& slot, uint32_t pixel) const {
+        const uint32_t colour = BITS == 32 ? host_order(pixel) : pixel;
+        const uint32_t hidden = TRANS && pixel == 0 ? UINT32_MAX : 0;
+        // A hidden pixel is 0, so neither its colour nor the sum has a bit that the slot lacks.
+        slot = (slot & hidden) | (BLEND == Blend::add ? cry_add(low_word(slot), low_word(colour)) : colour);
+    }
+
+private:
+    // From green, red, spare and blue bytes to spare, red, green and blue.
+    static uint32_t host_order(uint32_t pixel) { return (pixel & 0x00FF00FF) | swap_words(pixel & 0xFF00FF00); }
 };
 
 // Which pixels of a row the slots get, in 16.16 fixed point.
@@ -82,32 +90,37 @@ struct Sampling {
     uint32_t pixel_for(uint32_t slot) const { return (start + slot * step) / ONE; }
 };
 
-// Draws consecutive pixels. Whole groups are read once, and their shifts are constants.
-template <class Row, class Pen>
-void draw_run(std::span<uint32_t> slots, Row row, size_t first, Pen pen) {
-    constexpr size_t GROUP = Row::GROUP_PIXELS;
-    size_t x = 0;
-    for (; x < slots.size() && (first + x) % GROUP != 0; x++) pen(slots[x], row.pixel(first + x));
-
-    const size_t first_group = (first + x) / GROUP;
-    const size_t groups = (slots.size() - x) / GROUP;
-#pragma GCC unroll 2
-    for (size_t i = 0; i < groups; i++) {
-        const uint32_t group = row.group(first_group + i);
-        for (size_t pixel = 0; pixel < GROUP; pixel++) pen(slots[x++], Row::pixel_in(group, pixel));
-    }
-
-    for (; x < slots.size(); x++) pen(slots[x], row.pixel(first + x));
+template <int BITS, class Pen>
+void draw_samples(std::span<uint32_t> slots, PackedRow<BITS> row, Sampling sampling, const Pen& pen) {
+    size_t position = sampling.start;
+    const size_t count = slots.size();
+#pragma GCC unroll 8
+    for (size_t x = 0; x < count; x++, position += sampling.step) pen(slots[x], row[position / Sampling::ONE]);
 }
 
-template <class Row, class Pen>
-void draw_samples(std::span<uint32_t> slots, Row row, Sampling sampling, Pen pen) {
-    uint32_t position = sampling.start;
-#pragma GCC unroll 8
-    for (uint32_t& slot : slots) {
-        pen(slot, row.pixel(position / Sampling::ONE));
-        position += sampling.step;
+// Draws consecutive pixels. Those narrower than a word go in groups, within which offsets and shifts are constants.
+template <int BITS, class Pen>
+void draw_run(std::span<uint32_t> slots, PackedRow<BITS> row, size_t first, const Pen& pen) {
+    size_t x = 0;
+    if constexpr (BITS < 16) {
+        constexpr size_t GROUP = 16;
+        for (; x < slots.size() && (first + x) % GROUP != 0; x++) pen(slots[x], row[first + x]);
+        for (; x + GROUP <= slots.size(); x += GROUP) {
+            const PackedRow group = row.from(first + x);
+#pragma GCC unroll 16
+            for (size_t i = 0; i < GROUP; i++) pen(slots[x + i], group[i]);
+        }
     }
+    for (; x < slots.size(); x++) pen(slots[x], row[first + x]);
+}
+
+template <int BITS, Blend BLEND, bool TRANS>
+void draw_pixels(std::span<uint32_t> slots, PackedRow<BITS> row, Sampling sampling, uint32_t index) {
+    const std::conditional_t<BITS <= 8, ClutPen<BITS, BLEND, TRANS>, DirectPen<BITS, BLEND, TRANS>> pen{index};
+    if constexpr (BLEND == Blend::replace && BITS < 32) {  // No other renderer scales.
+        if (sampling.step != Sampling::ONE) return draw_samples(slots, row, sampling, pen);
+    }
+    draw_run(slots, row, sampling.pixel_for(0), pen);
 }
 
 }  // namespace video
