@@ -27,14 +27,17 @@ constexpr uint16_t cry_add(uint16_t base, uint16_t amount) {
     return add_saturated(base, amount, 12, 4) | add_saturated(base, amount, 8, 4) | add_saturated(base, amount, 0, 8);
 }
 
-// The same sum from the tables, which is quicker where pixels come one at a time. Only the base's low word counts.
+// The same sum from the tables, which is quicker where pixels come one at a time.
 class CryAdder {
 public:
-    uint16_t operator()(size_t base, uint16_t amount) const {
+    uint16_t operator()(uint16_t base, uint16_t amount) const { return look_up(base, amount); }
+
+private:
+    // In index-wide arithmetic, which spares the conversions.
+    uint16_t look_up(size_t base, size_t amount) const {
         return colours_[(base & 0xFF00) | amount >> 8] | intensities_[(base & 0xFF) << 8 | (amount & 0xFF)];
     }
 
-private:
     std::span<const uint16_t> colours_ = colour_add_table.span();
     std::span<const uint16_t> intensities_ = intensity_add_table.span();
 };

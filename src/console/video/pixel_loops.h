@@ -53,7 +53,7 @@ public:
     void operator()(uint32_t& slot, size_t pixel) const {
         if (TRANS && pixel == 0) return;
         const uint16_t colour = palette_.empty() ? clut_.word(pixel) : palette_[pixel];
-        slot = BLEND == Blend::add ? add_(slot, colour) : colour;
+        slot = BLEND == Blend::add ? add_(low_word(slot), colour) : colour;
     }
 
 private:
@@ -94,7 +94,7 @@ template <int BITS, class Pen>
 void draw_samples(std::span<uint32_t> slots, PackedRow<BITS> row, Sampling sampling, const Pen& pen) {
     size_t position = sampling.start;
     const size_t count = slots.size();
-#pragma GCC unroll 8
+#pragma GCC unroll 16
     for (size_t x = 0; x < count; x++, position += sampling.step) pen(slots[x], row[position / Sampling::ONE]);
 }
 
