@@ -73,7 +73,7 @@ public:
 
         const Layout<Pixel> layout{window};
         const Point first = window.position;
-        if (window.increment.y == 0) {
+        if (window.increment.y == 0) {  // As a constant, it takes the row's multiplication out of the loop.
             fill(layout, first, {window.increment.x, 0}, window.mask.bits, count);
         } else {
             fill(layout, first, window.increment, window.mask.bits, count);
@@ -85,6 +85,7 @@ public:
 private:
     static size_t padded(uint32_t count) { return (count + 3) / 4 * size_t{4}; }
 
+    // The mask is put on the first position too, which take() undoes.
     [[gnu::always_inline]] void fill(Layout<Pixel> layout, Point position, Point increment, Point mask,
                                      uint32_t count) {
         for (size_t i = 0; i < padded(count); i++) {
@@ -93,12 +94,18 @@ private:
         }
     }
 
+    // Through a mask with holes, each position follows only from the one before.
     void take_stepwise(Window& window, uint32_t count) {
         const Layout<Pixel> layout{window};
         std::array<Point, CAPACITY + 1> positions;
         Window moving = window;
-        for (size_t i = 0; i <= padded(count); i++, moving.advance_one()) positions[i] = moving.position;
-        for (size_t i = 0; i < padded(count); i++) indices_[i] = layout.index(positions[i]);
+        const size_t length = padded(count);
+#pragma GCC unroll 4
+        for (size_t i = 0; i <= length; i++) {
+            positions[i] = moving.position;
+            moving.advance_one();
+        }
+        for (size_t i = 0; i < length; i++) indices_[i] = layout.index(positions[i]);
         window.position = positions[count];
     }
 

@@ -18,8 +18,9 @@ constexpr std::array<uint8_t, 4> BLITTER_PITCH_TABLE{0, 1, 3, 2};
 // A width is a tiny floating-point number: four bits of exponent, and two of mantissa after an implied 1.
 constexpr auto BLITTER_WIDTH_TABLE = [] {
     std::array<uint16_t, 64> widths{};
-    for (uint32_t code = 0; code < widths.size(); code++)
+    for (uint32_t code = 0; code < widths.size(); code++) {
         widths[code] = (4 + bits(code, 0, 1)) << bits(code, 2, 5) >> 2;
+    }
     return widths;
 }();
 

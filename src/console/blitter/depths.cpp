@@ -20,9 +20,6 @@ auto destination_data(const State& state) {
 
 template <class Pixel>
 void blit_packed(State& state, bool reads_destination) {
-    if (state.a1.gap != 0) win_fatal_error("Blitter: %d-bit, A1 pitch %d\n", Pixel::BITS, state.a1.gap);
-    if (state.a2.gap != 0) win_fatal_error("Blitter: %d-bit, A2 pitch %d\n", Pixel::BITS, state.a2.gap);
-
     LogicFunction<uint16_t> function{state.command.logic_code()};
     if (!reads_destination) function.fix_destination(destination_data<Pixel>(state));
     draw<Pixel>(state, PackedLogic<Pixel>{function, Operand{state.command.has(SRCEN), source_data<Pixel>(state)}});
@@ -102,12 +99,19 @@ void adjust_steps_to_phrases(State& state) {
 
 }  // namespace
 
-// Quirk: D comes from memory whatever DSTEN says.
-void blit_1bit(State& state) { blit_packed<PackedPixel<1>>(state, true); }
+void blit_1bit(State& state) {
+    if (state.a1.gap != 0) win_fatal_error("Blitter: 1-bit, A1 pitch %d\n", state.a1.gap);
+    if (state.a2.gap != 0) win_fatal_error("Blitter: 1-bit, A2 pitch %d\n", state.a2.gap);
+    blit_packed<PackedPixel<1>>(state, true);  // Quirk: D comes from memory whatever DSTEN says.
+}
 
 void blit_2bit(State&) { win_fatal_error("Blitter: 2-bit blitting unhandled !\n"); }
 
-void blit_4bit(State& state) { blit_packed<PackedPixel<4>>(state, state.command.has(DSTEN)); }
+void blit_4bit(State& state) {
+    if (state.a1.gap != 0) win_fatal_error("Blitter: 4-bit, A1 pitch %d\n", state.a1.gap);
+    if (state.a2.gap != 0) win_fatal_error("Blitter: 4-bit, A2 pitch %d\n", state.a2.gap);
+    blit_packed<PackedPixel<4>>(state, state.command.has(DSTEN));
+}
 
 void blit_8bit(State& state) {
     if (state.phrase_mode) adjust_steps_to_phrases<Pixel8>(state);

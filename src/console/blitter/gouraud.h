@@ -41,7 +41,7 @@ public:
         return pixel;
     }
 
-    // From the first slot. Left as a loop, this becomes vector code.
+    // Uses every slot once. Left as a loop, this becomes vector code.
     std::array<uint16_t, SLOTS> next_phrase() {
         std::array<uint16_t, SLOTS> pixels{};
 #pragma GCC unroll 1
@@ -51,7 +51,8 @@ public:
 
     // Clipped pixels use their slots too.
     void skip(uint32_t count) {
-        for (uint32_t i = 0; i < count; i++) next_pixel();
+        for (uint32_t i = 0; i < count / SLOTS; i++) next_phrase();
+        for (uint32_t i = 0; i < count % SLOTS; i++) next_pixel();
     }
 
 private:

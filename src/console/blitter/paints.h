@@ -97,16 +97,13 @@ struct Logic {
 // Works on the destination's whole word, with the source's word turned so that the two pixels meet.
 template <class Pixel>
 struct PackedLogic {
-    static constexpr auto FIRST_PIXEL = static_cast<uint16_t>(0xFFFF << (16 - Pixel::BITS));
-
     LogicFunction<uint16_t> function;
     Operand source_word;
 
     uint16_t operator()(Place<Pixel> source, Place<Pixel> destination) const {
         const uint16_t s = std::rotl(source_word(source.read()), (source.index - destination.index) * Pixel::BITS % 16);
         const uint16_t d = destination.read();
-        const uint16_t pixel_bits = std::rotr(FIRST_PIXEL, destination.index * Pixel::BITS % 16);
-        return d ^ ((d ^ function(s, d)) & pixel_bits);
+        return d ^ ((d ^ function(s, d)) & Pixel::MASKS[destination.index % Pixel::PER_WORD]);
     }
 };
 

@@ -2,6 +2,7 @@
 // windows' features apply. A pixel's index counts pixels from the start of its memory.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "console/word_format.h"
@@ -16,6 +17,13 @@ struct PackedPixel {
     static constexpr uint32_t PER_WORD = 16 / BITS;
     static constexpr bool HAS_PITCH = false;
     static constexpr bool HAS_CLIP_AND_MASK = false;
+
+    // The bits of each pixel of a word.
+    static constexpr auto MASKS = [] {
+        std::array<uint16_t, PER_WORD> masks{};
+        for (uint32_t i = 0; i < PER_WORD; i++) masks[i] = ((1 << BITS) - 1) << (16 - BITS * (i + 1));
+        return masks;
+    }();
 
     static Value read(CheckedSpan memory, size_t index) { return memory.read16(index / PER_WORD * 2); }
     static void write(CheckedSpan memory, size_t index, Value word) { memory.write16(index / PER_WORD * 2, word); }

@@ -26,7 +26,7 @@ class Command {
 public:
     explicit Command(uint32_t word) : word_(word) {}
 
-    bool has(uint32_t flag) const { return (word_ & flag) != 0; }
+    bool has(uint32_t any_of_flags) const { return (word_ & any_of_flags) != 0; }
     uint32_t logic_code() const { return has(PATDSEL) ? LFU_S : LFU.of(word_); }
     uint32_t source_register() const { return has(PATDSEL) ? B_PATD : B_SRCD; }
 
@@ -43,7 +43,7 @@ struct State {
     Window a1;
     Window a2;
     Point a1_fraction_step;
-    Point a1_clip;  // The first column and row that CLIP_A1 hides.
+    Point a1_clip;  // Where the columns and the rows that CLIP_A1 hides begin.
 
     // Quirk: A2's step is not masked, so a line's first pixel may lie outside the mask.
     void next_line() {
