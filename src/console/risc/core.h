@@ -16,7 +16,7 @@ class Flags {
 public:
     bool zero() const { return static_cast<uint32_t>(result_) == 0; }
     bool negative() const { return result_ >> 31 != 0; }
-    bool carry() const { return carry_; }
+    bool carry() const { return carry_ != 0; }
 
     void describe(uint32_t result) { result_ = result; }
     void set_carry(bool carry) { carry_ = carry; }
@@ -26,7 +26,7 @@ public:
 
 private:
     uint64_t result_ = 0;
-    bool carry_ = false;
+    uint8_t carry_ = 0;
 };
 
 inline constexpr size_t REGISTER_COUNT = 32;
@@ -69,6 +69,7 @@ struct FetchRegion {
     uint8_t* movei_limit = nullptr;  // The last place where the bus finds a whole long of this memory.
 
     size_t offset(uint32_t address) const { return address - first; }
+    bool holds(uint32_t address, size_t bytes) const { return offset(address) + bytes <= size; }
 };
 
 struct Core;
@@ -76,13 +77,25 @@ struct Core;
 // Carries out an instruction word and goes on to the next. stretch.h explains `end` and `index`.
 using Handler = void (*)(Core& core, uint8_t* end, ptrdiff_t index, size_t word);
 
+// What the two fields of an instruction word stand for: register numbers, a quick value, a count or a condition.
+struct Operands {
+    int8_t s;
+    uint8_t d;
+};
+
 // Every instruction word, decoded once and for all. Nothing is remembered about addresses, so code may change freely.
 struct DecodedWords {
     static constexpr size_t COUNT = 0x10000;
 
     std::array<Handler, COUNT> handler;
-    std::array<int8_t, COUNT> s;            // The number that field s stands for.
-    std::array<bool, COUNT> runs_anywhere;  // The instruction cannot tell where it stands, nor end a stretch.
+    std::array<Operands, COUNT> operands;
+    std::array<bool, COUNT> uses_pc;
+};
+
+// The last delay slot that a jump has moved; see Stretch::move_before. No instruction has the index 0.
+struct MovedSlot {
+    ptrdiff_t index = 0;
+    uint32_t old_pc = 0;
 };
 
 // One record, so that a handler reaches all it needs from one host register.
@@ -91,6 +104,7 @@ struct Core : CoreState {
     bool executing = false;
     ptrdiff_t instructions_left = 0;
     FetchRegion region;
+    MovedSlot moved_slot;
     DecodedWords decoded{};
 };
 

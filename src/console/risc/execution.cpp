@@ -19,52 +19,59 @@ FetchRegion region_of(AddressRange range, std::span<uint8_t> memory, size_t hidd
     return {range.first, memory.size(), memory.data(), &memory[memory.size() - hidden - LONG_BYTES]};
 }
 
-template <class Chip>
-[[noreturn]] void report_invalid_address(uint32_t address) {
-    win_fatal_error("%s_change_pc: Invalid address %08X, %08X\n", Chip::NAME, address, Chip::core.pc);
-}
-
 // Quirk: unlike the bus, instruction fetch looks at all 32 bits of an address and knows no mirrors.
 template <class Chip>
-[[gnu::noinline]] FetchRegion find_region(uint32_t address) {
+FetchRegion find_region(uint32_t address) {
     if (RAM_RANGE.contains(address)) return region_of(RAM_RANGE, main_ram.span());
     if (CARTRIDGE_RANGE.contains(address)) return region_of(CARTRIDGE_RANGE, cartridge_rom.span(), CDROM_RANGE.size());
     if (Chip::LOCAL_RANGE.contains(address)) return region_of(Chip::LOCAL_RANGE, Chip::local_ram.span());
-    report_invalid_address<Chip>(address);
+    return {};
 }
 
 template <class Chip>
-void change_pc(uint32_t address) {
+[[gnu::noinline]] void select_region(uint32_t address, size_t bytes) {
     Core& core = Chip::core;
-    if (core.region.offset(address) >= core.region.size) core.region = find_region<Chip>(address);
-    core.pc = address;
+    core.region = find_region<Chip>(address);
+    if (core.region.holds(address, bytes)) return;
+    win_fatal_error("%s_change_pc: Invalid address %08X, %08X\n", Chip::NAME, address, core.pc);
+}
+
+// Goes to an address at which so many bytes must be there to fetch.
+template <class Chip>
+void change_pc(uint32_t address, size_t bytes = 1) {
+    if (!Chip::core.region.holds(address, bytes)) [[unlikely]]
+        select_region<Chip>(address, bytes);
+    Chip::core.pc = address;
 }
 
 template <class Chip>
 void run_stretch(ptrdiff_t most_instructions) {
     Core& core = Chip::core;
-    change_pc<Chip>(core.pc);
+    change_pc<Chip>(core.pc, WORD_BYTES);
     const size_t offset = core.region.offset(core.pc);
     const ptrdiff_t room = (core.region.size - offset) / WORD_BYTES;
-    if (room == 0) report_invalid_address<Chip>(core.pc);  // An odd pc, with half its word outside.
-
     const ptrdiff_t length = std::min({most_instructions, room, LONGEST_STRETCH});
     core.instructions_left -= length;
     core.pc += length * WORD_BYTES;
+    core.moved_slot.index = 0;
     const Stretch stretch{core, core.region.fetch_base + offset + length * WORD_BYTES, -length};
     stretch.execute(stretch.word());
 }
 
-// Quirk: a taken jump in a delay slot replaces the one before it, and has a delay slot of its own.
+// Takes a pending jump a step further, and says how many instructions may run next. A delay slot runs whatever the
+// budget. Quirk: a taken jump in it replaces the one before, and has a delay slot of its own.
 template <class Chip>
-[[gnu::noinline]] void complete_jump() {
+ptrdiff_t after_stretch() {
     Core& core = Chip::core;
-    while (core.jump_pending == JumpPending::just_taken) {
-        core.jump_pending = JumpPending::in_delay_slot;
-        run_stretch<Chip>(1);
+    if (core.jump_pending != JumpPending::none) {
+        if (core.jump_pending == JumpPending::just_taken) {
+            core.jump_pending = JumpPending::in_delay_slot;
+            return 1;
+        }
+        change_pc<Chip>(core.jump_target);
+        core.jump_pending = JumpPending::none;
     }
-    change_pc<Chip>(core.jump_target);
-    core.jump_pending = JumpPending::none;
+    return core.run ? core.instructions_left : 0;
 }
 
 template <class Chip>
@@ -75,10 +82,7 @@ void exec(int budget) {
 
     core.instructions_left = (static_cast<unsigned>(budget) + CYCLES_PER_INSTRUCTION - 1) / CYCLES_PER_INSTRUCTION;
     core.executing = true;
-    do {
-        run_stretch<Chip>(core.instructions_left);
-        if (core.jump_pending != JumpPending::none) complete_jump<Chip>();
-    } while (core.instructions_left > 0 && core.run);
+    for (ptrdiff_t next = core.instructions_left; next > 0; next = after_stretch<Chip>()) run_stretch<Chip>(next);
     core.executing = false;
 }
 

@@ -9,6 +9,11 @@
 namespace risc {
 namespace {
 
+// An instruction word has six bits of opcode and two fields of five.
+constexpr uint32_t opcode(size_t word) { return bits(word, 10, 15); }
+constexpr int field_s(size_t word) { return static_cast<int>(bits(word, 5, 9)); }
+constexpr uint8_t field_d(size_t word) { return bits(word, 0, 4); }
+
 // What field s stands for.
 enum Source : uint8_t {
     RS,            // A register of the active bank.
@@ -25,10 +30,12 @@ enum class Target : uint8_t { rd, ad, rs };
 struct Instruction {
     Handler handler;
     Source source = NUMBER;
-    bool runs_anywhere = false;
+    bool uses_pc = false;
 };
 
-int source_number(Source source, uint32_t field) {
+constexpr Instruction using_pc(Handler handler, Source source = NUMBER) { return {handler, source, true}; }
+
+int source_number(Source source, int field) {
     switch (source) {
         case QUICK: return field == 0 ? 32 : field;
         case SIGNED_QUICK: return sign_extend(field, 5);
@@ -39,16 +46,15 @@ int source_number(Source source, uint32_t field) {
 
 template <Operation operation, Source SOURCE, Target TARGET>
 void compute(Core& core, uint8_t* end, ptrdiff_t index, size_t word) {
-    const ptrdiff_t s = core.decoded.s[word];
-    const uint32_t source = SOURCE == RS ? core.regs[s] : SOURCE == AS ? core.alt[s] : s;
-    RegisterBank& bank = TARGET == Target::ad ? core.alt : core.regs;
-    operation(core, source, bank[TARGET == Target::rs ? s : field_d(word)]);
+    const auto& [s, d] = core.decoded.operands[word];
+    uint32_t& target = (TARGET == Target::ad ? core.alt : core.regs)[TARGET == Target::rs ? s : d];
+    operation(core, SOURCE == RS ? core.regs[s] : SOURCE == AS ? core.alt[s] : s, target);
     Stretch{core, end, index}.go_on();
 }
 
 void move_pc(Core& core, uint8_t* end, ptrdiff_t index, size_t word) {
     Stretch stretch{core, end, index};
-    core.regs[field_d(word)] = stretch.address();
+    core.regs[core.decoded.operands[word].d] = stretch.address();
     stretch.go_on();
 }
 
@@ -57,7 +63,7 @@ void invalid_dsp_opcode(Core& core, uint8_t* end, ptrdiff_t index, size_t word) 
 }
 
 template <Operation operation, Source SOURCE = NUMBER, Target TARGET = Target::rd>
-constexpr Instruction COMPUTE{compute<operation, SOURCE, TARGET>, SOURCE, true};
+constexpr Instruction COMPUTE{compute<operation, SOURCE, TARGET>, SOURCE};
 
 template <class Chip, template <Width> class Direction, Width WIDTH>
 constexpr Instruction INDIRECT{transfer<Chip, Direction, WIDTH, at_rs>, RS};
@@ -86,7 +92,7 @@ Instruction decode_own(Dsp, size_t word) {
         case 33: return COMPUTE<saturate<-0x8000, 0x7FFF>>;
         case 42: return COMPUTE<sat32s>;
         case 63: return COMPUTE<addqmod, QUICK>;
-        default: return {invalid_dsp_opcode};
+        default: return using_pc(invalid_dsp_opcode);
     }
 }
 
@@ -129,7 +135,7 @@ Instruction decode(size_t word) {
         case 35: return COMPUTE<move, NUMBER>;          // moveq
         case 36: return COMPUTE<move, RS, Target::ad>;  // moveta
         case 37: return COMPUTE<move, AS>;              // movefa
-        case 38: return {movei};
+        case 38: return using_pc(movei);
         case 39: return INDIRECT<Chip, Load, BYTE>;
         case 40: return INDIRECT<Chip, Load, WORD>;
         case 41: return INDIRECT<Chip, Load, LONG>;
@@ -140,9 +146,9 @@ Instruction decode(size_t word) {
         case 47: return INDIRECT<Chip, Store, LONG>;
         case 49: return OFFSET<Chip, Store, 14>;
         case 50: return OFFSET<Chip, Store, 15>;
-        case 51: return {move_pc};
-        case 52: return {JUMP_CONDITION_TABLE<to_rs<Chip>>[field_d(word)], RS};         // jump
-        case 53: return {JUMP_CONDITION_TABLE<relative>[field_d(word)], SIGNED_QUICK};  // jr
+        case 51: return using_pc(move_pc);
+        case 52: return using_pc(JUMP_CONDITION_TABLE<to_rs<Chip>>[field_d(word)], RS);         // jump
+        case 53: return using_pc(JUMP_CONDITION_TABLE<relative>[field_d(word)], SIGNED_QUICK);  // jr
         case 54: return COMPUTE<mmult, NUMBER>;
         case 55: return COMPUTE<mtoi, RS, Target::rs>;  // Quirk: the result replaces the source.
         case 56: return COMPUTE<normi, RS>;
@@ -162,8 +168,8 @@ void decode_all_words(DecodedWords& decoded) {
     for (size_t word = 0; word < DecodedWords::COUNT; word++) {
         const Instruction instruction = decode<Chip>(word);
         decoded.handler[word] = instruction.handler;
-        decoded.s[word] = static_cast<int8_t>(source_number(instruction.source, field_s(word)));
-        decoded.runs_anywhere[word] = instruction.runs_anywhere;
+        decoded.operands[word] = {static_cast<int8_t>(source_number(instruction.source, field_s(word))), field_d(word)};
+        decoded.uses_pc[word] = instruction.uses_pc;
     }
 }
 

@@ -34,26 +34,19 @@ uint32_t to_rs(const Core& core, uint32_t address, ptrdiff_t s) {
     return (old_bank ? core.alt : core.regs)[s] & ~1U;
 }
 
-// Ends the stretch with the delay slot, or before it, and leaves the jump to the execution loop.
-[[gnu::noinline]] inline void leave_jump_pending(Core& core, uint8_t* end, ptrdiff_t index, uint32_t target) {
-    core.jump_target = target;
-    core.jump_pending = index == 0 ? JumpPending::just_taken : JumpPending::in_delay_slot;
-    if (index == 0) return;
-    Stretch slot{core, end, index};
-    slot.cut();
-    slot.execute(slot.word());
-}
-
-// Most delay slots can run as if they stood just before the target, and then the stretch simply goes on from there.
+// Where the short cut fails, the stretch ends here and the execution loop sees to the delay slot.
 template <Destination destination>
 void take_jump(Core& core, uint8_t* end, ptrdiff_t index, size_t word) {
-    const uint32_t target = destination(core, Stretch{core, end, index}.address(), core.decoded.s[word]);
-    Stretch slot{core, end, index + 1};
-    if (slot.index != 0) {
+    const Stretch stretch{core, end, index};
+    const uint32_t target = destination(core, stretch.address(), core.decoded.operands[word].s);
+    if (Stretch slot{core, end, index + 1}; slot.index != 0) [[likely]] {
         const size_t slot_word = slot.word();
-        if (core.decoded.runs_anywhere[slot_word] && slot.divert_rest_to(target)) return slot.execute(slot_word);
+        if (!core.decoded.uses_pc[slot_word] && slot.move_before(target)) [[likely]]
+            return slot.execute(slot_word);
     }
-    leave_jump_pending(core, end, slot.index, target);
+    stretch.cut();
+    core.jump_pending = JumpPending::just_taken;
+    core.jump_target = target;
 }
 
 template <Destination destination, size_t CONDITION>

@@ -18,11 +18,6 @@ namespace risc {
 inline constexpr ptrdiff_t WORD_BYTES = 2;
 inline constexpr ptrdiff_t LONG_BYTES = 4;
 
-// An instruction word is six bits of opcode, five of field s and five of field d.
-constexpr uint32_t opcode(size_t word) { return bits(word, 10, 15); }
-constexpr uint32_t field_s(size_t word) { return bits(word, 5, 9); }
-constexpr size_t field_d(size_t word) { return word % REGISTER_COUNT; }
-
 // A stretch, seen from the instruction that is running. Handlers take its members one by one, because Windows would
 // pass the whole in memory.
 struct Stretch {
@@ -41,32 +36,37 @@ struct Stretch {
         if (++index != 0) execute(word());
     }
 
-    // Makes this instruction the last, and takes back what was paid for the others.
-    void cut() {
-        const ptrdiff_t unused = instructions_after();
-        core.instructions_left += unused;
-        core.pc -= unused * WORD_BYTES;
-        end -= unused * WORD_BYTES;
-        index = -1;
+    // Takes back what was paid for the instructions after this one.
+    void cut() const {
+        core.instructions_left += instructions_after();
+        core.pc -= instructions_after() * WORD_BYTES;
     }
 
-    // Ends the stretch with an action that may read or change anything, the core's own `pc` included.
+    // A jump's short cut: lets this instruction, its delay slot, run as if it stood just before the target, so that the
+    // stretch simply goes on from there. Fails unless the fetch region has room for that.
+    bool move_before(uint32_t target) {
+        const size_t rest = instructions_after() * WORD_BYTES;
+        if (!core.region.holds(target, rest + 1)) return false;
+        core.moved_slot = {index, core.pc};
+        core.pc = target + rest;
+        end = core.region.fetch_base + (core.region.offset(target) + rest);
+        return true;
+    }
+
+    // Ends the stretch with an action that may read or change anything, the core's own `pc` included. A delay slot
+    // that was moved is put back first.
     template <class Action>
-    void end_with(Action action) {
+    void end_with(Action action) const {
         cut();
-        core.pc -= WORD_BYTES;
+        if (index == core.moved_slot.index) {
+            core.jump_pending = JumpPending::in_delay_slot;
+            core.jump_target = core.pc;
+            core.pc = core.moved_slot.old_pc + index * WORD_BYTES;
+        } else {
+            core.pc -= WORD_BYTES;
+        }
         action();
         core.pc += WORD_BYTES;
-    }
-
-    // Hands the rest of the stretch to code at an address, if that lies in the fetch region with room to spare.
-    bool divert_rest_to(uint32_t target) {
-        const size_t length = instructions_after() * WORD_BYTES;
-        const size_t end_offset = core.region.offset(target) + length;
-        if (end_offset >= core.region.size) return false;
-        core.pc = target + length;
-        end = core.region.fetch_base + end_offset;
-        return true;
     }
 
     std::span<uint8_t> code(size_t bytes) const { return {end + index * WORD_BYTES, bytes}; }
