@@ -65,17 +65,17 @@ struct CoreState {
 struct FetchRegion {
     uint32_t first = 0;
     size_t size = 0;
-    uint8_t* fetch_base = nullptr;
-    uint8_t* movei_limit = nullptr;  // The last place where the bus finds a whole long of this memory.
+    const uint8_t* fetch_base = nullptr;
+    const uint8_t* movei_limit = nullptr;  // The last place where the bus finds a whole long of this memory.
 
     size_t offset(uint32_t address) const { return address - first; }
-    bool holds(uint32_t address, size_t bytes) const { return offset(address) + bytes <= size; }
+    bool holds(uint32_t address, size_t bytes_after) const { return offset(address) + bytes_after < size; }
 };
 
 struct Core;
 
 // Carries out an instruction word and goes on to the next. stretch.h explains `end` and `index`.
-using Handler = void (*)(Core& core, uint8_t* end, ptrdiff_t index, size_t word);
+using Handler = void (*)(Core& core, const uint8_t* end, ptrdiff_t index, size_t word);
 
 // What the two fields of an instruction word stand for: register numbers, a quick value, a count or a condition.
 struct Operands {
@@ -89,23 +89,25 @@ struct DecodedWords {
 
     std::array<Handler, COUNT> handler;
     std::array<Operands, COUNT> operands;
-    std::array<bool, COUNT> uses_pc;
+    std::array<bool, COUNT> uses_pc;  // What it does depends on where it stands.
 };
 
 // The last delay slot that a jump has moved; see Stretch::move_before. No instruction has the index 0.
 struct MovedSlot {
     ptrdiff_t index = 0;
-    uint32_t old_pc = 0;
+    uint32_t old_pc = 0;  // Where the stretch ended before the move.
 };
 
 // One record, so that a handler reaches all it needs from one host register.
 struct Core : CoreState {
-    uint32_t pc_at_swap = 0;
-    bool executing = false;
-    ptrdiff_t instructions_left = 0;
+    uint32_t pc_at_swap = 0;          // Where the banks were last switched.
+    bool executing = false;           // The execution loop is running, further up the stack.
+    ptrdiff_t instructions_left = 0;  // Of the budget.
     FetchRegion region;
     MovedSlot moved_slot;
     DecodedWords decoded{};
+
+    const Operands& operands(size_t word) const { return decoded.operands[word]; }
 };
 
 inline Core gpu_state;

@@ -1,6 +1,7 @@
 // The cores' power-on and reset, and the loop that runs them.
 
 #include <algorithm>
+#include <span>
 
 #include "console/risc/core.h"
 #include "console/risc/instruction_set.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr ptrdiff_t LONGEST_STRETCH = 512;
 
 // The bus sees something else in the last `hidden` bytes.
-FetchRegion region_of(AddressRange range, std::span<uint8_t> memory, size_t hidden = 0) {
+FetchRegion region_of(AddressRange range, std::span<const uint8_t> memory, size_t hidden = 0) {
     return {range.first, memory.size(), memory.data(), &memory[memory.size() - hidden - LONG_BYTES]};
 }
 
@@ -29,25 +30,25 @@ FetchRegion find_region(uint32_t address) {
 }
 
 template <class Chip>
-[[gnu::noinline]] void select_region(uint32_t address, size_t bytes) {
+[[gnu::noinline]] void select_region(uint32_t address, size_t bytes_after) {
     Core& core = Chip::core;
     core.region = find_region<Chip>(address);
-    if (core.region.holds(address, bytes)) return;
+    if (core.region.holds(address, bytes_after)) return;
     win_fatal_error("%s_change_pc: Invalid address %08X, %08X\n", Chip::NAME, address, core.pc);
 }
 
-// Goes to an address at which so many bytes must be there to fetch.
+// Goes to an address. It must lie in a fetch region, and so many bytes after it too.
 template <class Chip>
-void change_pc(uint32_t address, size_t bytes = 1) {
-    if (!Chip::core.region.holds(address, bytes)) [[unlikely]]
-        select_region<Chip>(address, bytes);
+void change_pc(uint32_t address, size_t bytes_after = 0) {
+    if (!Chip::core.region.holds(address, bytes_after)) [[unlikely]]
+        select_region<Chip>(address, bytes_after);
     Chip::core.pc = address;
 }
 
 template <class Chip>
 void run_stretch(ptrdiff_t most_instructions) {
     Core& core = Chip::core;
-    change_pc<Chip>(core.pc, WORD_BYTES);
+    change_pc<Chip>(core.pc, WORD_BYTES - 1);  // An odd pc may have half its word outside.
     const size_t offset = core.region.offset(core.pc);
     const ptrdiff_t room = (core.region.size - offset) / WORD_BYTES;
     const ptrdiff_t length = std::min({most_instructions, room, LONGEST_STRETCH});
@@ -88,7 +89,7 @@ void exec(int budget) {
 
 void reset(CoreState& state) {
     state = {};
-    state.flags.set_zero_and_negative(false, false);
+    state.flags.set_zero_and_negative(false, false);  // A result of 0 would mean that Z is set.
 }
 
 template <class Chip>

@@ -45,20 +45,20 @@ int source_number(Source source, int field) {
 }
 
 template <Operation operation, Source SOURCE, Target TARGET>
-void compute(Core& core, uint8_t* end, ptrdiff_t index, size_t word) {
-    const auto& [s, d] = core.decoded.operands[word];
+void compute(Core& core, const uint8_t* end, ptrdiff_t index, size_t word) {
+    const auto& [s, d] = core.operands(word);
     uint32_t& target = (TARGET == Target::ad ? core.alt : core.regs)[TARGET == Target::rs ? s : d];
     operation(core, SOURCE == RS ? core.regs[s] : SOURCE == AS ? core.alt[s] : s, target);
     Stretch{core, end, index}.go_on();
 }
 
-void move_pc(Core& core, uint8_t* end, ptrdiff_t index, size_t word) {
+void move_pc(Core& core, const uint8_t* end, ptrdiff_t index, size_t word) {
     Stretch stretch{core, end, index};
-    core.regs[core.decoded.operands[word].d] = stretch.address();
+    core.regs[core.operands(word).d] = stretch.address();
     stretch.go_on();
 }
 
-void invalid_dsp_opcode(Core& core, uint8_t* end, ptrdiff_t index, size_t word) {
+void invalid_dsp_opcode(Core& core, const uint8_t* end, ptrdiff_t index, size_t word) {
     win_fatal_error("DSP: Invalid opcode %04X at %08X\n", low_word(word), Stretch{core, end, index}.address());
 }
 

@@ -36,9 +36,9 @@ uint32_t to_rs(const Core& core, uint32_t address, ptrdiff_t s) {
 
 // Where the short cut fails, the stretch ends here and the execution loop sees to the delay slot.
 template <Destination destination>
-void take_jump(Core& core, uint8_t* end, ptrdiff_t index, size_t word) {
+void take_jump(Core& core, const uint8_t* end, ptrdiff_t index, size_t word) {
     const Stretch stretch{core, end, index};
-    const uint32_t target = destination(core, stretch.address(), core.decoded.operands[word].s);
+    const uint32_t target = destination(core, stretch.address(), core.operands(word).s);
     if (Stretch slot{core, end, index + 1}; slot.index != 0) [[likely]] {
         const size_t slot_word = slot.word();
         if (!core.decoded.uses_pc[slot_word] && slot.move_before(target)) [[likely]]
@@ -50,7 +50,7 @@ void take_jump(Core& core, uint8_t* end, ptrdiff_t index, size_t word) {
 }
 
 template <Destination destination, size_t CONDITION>
-void jump(Core& core, uint8_t* end, ptrdiff_t index, size_t word) {
+void jump(Core& core, const uint8_t* end, ptrdiff_t index, size_t word) {
     if (condition_holds<CONDITION>(core.flags)) return take_jump<destination>(core, end, index, word);
     Stretch{core, end, index}.go_on();
 }

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "console/risc/core.h"
 #include "console/word_format.h"
@@ -18,17 +19,34 @@ namespace risc {
 inline constexpr ptrdiff_t WORD_BYTES = 2;
 inline constexpr ptrdiff_t LONG_BYTES = 4;
 
+// The memory from an instruction on. A stretch is laid out so that what its instructions read here is there.
+class Code : public WordFormat<Code> {
+public:
+    explicit Code(const uint8_t* start) : start_(start) {}
+
+    template <class T>
+    T load(size_t offset) const {
+        T value;
+        std::memcpy(&value, start_ + offset, sizeof value);
+        return value;
+    }
+
+private:
+    const uint8_t* start_;
+};
+
 // A stretch, seen from the instruction that is running. Handlers take its members one by one, because Windows would
 // pass the whole in memory.
 struct Stretch {
     Core& core;
-    uint8_t* end;
+    const uint8_t* end;
     ptrdiff_t index;  // The last instruction has -1.
 
     ptrdiff_t instructions_after() const { return -1 - index; }
     uint32_t address() const { return core.pc + index * WORD_BYTES; }
 
-    uint16_t word() const { return CheckedSpan{code(WORD_BYTES)}.read16(0); }
+    Code code() const { return Code{end + index * WORD_BYTES}; }
+    uint16_t word() const { return code().read16(0); }
 
     void execute(size_t word) const { core.decoded.handler[word](core, end, index, word); }
 
@@ -46,7 +64,7 @@ struct Stretch {
     // stretch simply goes on from there. Fails unless the fetch region has room for that.
     bool move_before(uint32_t target) {
         const size_t rest = instructions_after() * WORD_BYTES;
-        if (!core.region.holds(target, rest + 1)) return false;
+        if (!core.region.holds(target, rest)) return false;
         core.moved_slot = {index, core.pc};
         core.pc = target + rest;
         end = core.region.fetch_base + (core.region.offset(target) + rest);
@@ -68,8 +86,6 @@ struct Stretch {
         action();
         core.pc += WORD_BYTES;
     }
-
-    std::span<uint8_t> code(size_t bytes) const { return {end + index * WORD_BYTES, bytes}; }
 };
 
 }  // namespace risc

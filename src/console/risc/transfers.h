@@ -62,16 +62,16 @@ uint32_t plus_rs(const Core& core, ptrdiff_t s) {
 
 // Out of line, so that the two direct roads need no stack frame.
 template <template <Width> class Direction, Width WIDTH, Addressing addressing>
-[[gnu::noinline]] void transfer_over_bus(Core& core, uint8_t* end, ptrdiff_t index, size_t word) {
-    const Operands& operands = core.decoded.operands[word];
+[[gnu::noinline]] void transfer_over_bus(Core& core, const uint8_t* end, ptrdiff_t index, size_t word) {
+    const Operands& operands = core.operands(word);
     const uint32_t address = aligned(addressing(core, operands.s), WIDTH);
     Stretch{core, end, index}.end_with([&] { Direction<WIDTH>::external(core, address, core.regs[operands.d]); });
 }
 
 // Quirk: a core's own RAM is a long wide, so there every width moves the whole long.
 template <class Chip, template <Width> class Direction, Width WIDTH, Addressing addressing>
-void transfer(Core& core, uint8_t* end, ptrdiff_t index, size_t word) {
-    const Operands& operands = core.decoded.operands[word];
+void transfer(Core& core, const uint8_t* end, ptrdiff_t index, size_t word) {
+    const Operands& operands = core.operands(word);
     const uint32_t address = addressing(core, operands.s);
     if (bus::is_ram(aligned(address, WIDTH))) {
         Direction<WIDTH>::external(core, aligned(address, WIDTH), core.regs[operands.d]);
@@ -85,18 +85,17 @@ void transfer(Core& core, uint8_t* end, ptrdiff_t index, size_t word) {
 }
 
 // The value comes over the bus, which at the end of a memory may see something else than instruction fetch does.
-[[gnu::noinline]] inline void movei_over_bus(Core& core, uint8_t* end, ptrdiff_t index, size_t word) {
+[[gnu::noinline]] inline void movei_over_bus(Core& core, const uint8_t* end, ptrdiff_t index, size_t word) {
     Stretch{core, end, index}.end_with([&] {
-        core.regs[core.decoded.operands[word].d] = swap_words(mem_read32(core.pc + WORD_BYTES));
+        core.regs[core.operands(word).d] = swap_words(mem_read32(core.pc + WORD_BYTES));
         core.pc += LONG_BYTES;
     });
 }
 
 // The value follows the instruction, low word first, and makes the stretch longer by as much.
-inline void movei(Core& core, uint8_t* end, ptrdiff_t index, size_t word) {
+inline void movei(Core& core, const uint8_t* end, ptrdiff_t index, size_t word) {
     if (end > core.region.movei_limit) return movei_over_bus(core, end, index, word);
-    const CheckedSpan code{Stretch{core, end, index}.code(WORD_BYTES + LONG_BYTES)};
-    core.regs[core.decoded.operands[word].d] = swap_words(code.read32(WORD_BYTES));
+    core.regs[core.operands(word).d] = swap_words(Stretch{core, end, index}.code().read32(WORD_BYTES));
     core.pc += LONG_BYTES;
     Stretch{core, end + LONG_BYTES, index}.go_on();
 }
