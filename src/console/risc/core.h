@@ -1,4 +1,4 @@
-// What a RISC core consists of, and how the GPU and the DSP differ. Only this folder looks inside.
+// What a RISC core consists of, and how the GPU and the DSP differ. The rest of the console sees only risc.h.
 #pragma once
 
 #include <array>
@@ -110,8 +110,9 @@ struct Core : CoreState {
     const Operands& operands(size_t word) const { return decoded.operands[word]; }
 };
 
-inline Core gpu_state;
-inline Core dsp_state;
+// Not inline: MinGW would then put all their zeros into the program file.
+extern Core gpu_state;
+extern Core dsp_state;
 
 struct Gpu {
     static constexpr const char* NAME = "GPU";

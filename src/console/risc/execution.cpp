@@ -10,6 +10,10 @@
 #include "hostservices/fatal_error.h"
 
 namespace risc {
+
+Core gpu_state;
+Core dsp_state;
+
 namespace {
 
 // An unoptimised build goes one call deeper with each instruction of a stretch.

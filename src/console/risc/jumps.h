@@ -17,9 +17,9 @@ inline constexpr size_t CONDITION_COUNT = 32;
 template <size_t CONDITION>
 bool condition_holds(const Flags& flags) {
     const bool other_flag = bit(CONDITION, 4) ? flags.negative() : flags.carry();
-    const bool zero_objects = flags.zero() ? bit(CONDITION, 0) : bit(CONDITION, 1);
-    const bool other_objects = other_flag ? bit(CONDITION, 2) : bit(CONDITION, 3);
-    return !zero_objects && !other_objects;
+    const bool fails_on_zero = flags.zero() ? bit(CONDITION, 0) : bit(CONDITION, 1);
+    const bool fails_on_other = other_flag ? bit(CONDITION, 2) : bit(CONDITION, 3);
+    return !fails_on_zero && !fails_on_other;
 }
 
 // Where a jump leads, given its own address and the number that field s stands for.

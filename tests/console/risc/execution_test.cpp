@@ -189,6 +189,7 @@ TEST_P(RiscExecution, AnAddressOutsideTheThreeMemoriesIsFatalEvenForAStoppedCore
 
 TEST_P(RiscExecution, AResetClearsTheCore) {
     core.r(1) = core.alt(1) = 5;
+    core.r(31) = 0x2000;
     core.write(FLAGS, BANK_1 | enable_bit(0) | Z | C | N);
     core.start(core.program());
     core.write(CTRL, 5);
