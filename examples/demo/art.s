@@ -4,6 +4,7 @@
 
         .global sky_colours, dither_matrix, mountains, mountains_end, crystal, ship
 
+| A model is these two in a row. Its place is in pixels and its angles are in degrees.
         .macro  model mesh, materials, x, y, scale, yaw=0, roll=0, pitch=0
         .long   \mesh, \materials, 16 * (\x), 16 * (\y), \scale
         .long   (\yaw) * 65536 / 360, (\roll) * 65536 / 360, (\pitch) * 65536 / 360
@@ -13,6 +14,7 @@
         .long   \x, \y, \z, \sheen_x, \sheen_y
         .endm
 
+| The colours are the high bytes of CRY words, in hexadecimal.
         .macro  material darkest, brightest, colours:vararg
         .byte   \darkest, \brightest - \darkest
         .irp    colour, \colours

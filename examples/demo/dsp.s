@@ -1,4 +1,4 @@
-| The DSP's program: it plays the tune, on voices made from the wave tables, with an echo that crosses from side to side.
+| The DSP's program: it plays the tune on voices made from the wave tables, with an echo from side to side.
 |
 | The main program mixes a little ahead into a ring of samples, from which the serial interrupt sends them. The ring
 | is long enough to hold the echo too.
@@ -12,10 +12,13 @@ SERIAL_DIVIDER  = 18
 SAMPLE_RATE     = SYSTEM_CLOCK / (2 * SERIAL_DIVIDER + 2) / 32
 SIXTEENTH       = SAMPLE_RATE * 15 / 104        | In samples, at 104 beats a minute.
 
-PAIR_BYTES      = 8             | A long for the left and one for the right.
+PAIR_LEFT       = 0             | The ring holds pairs of longs.
+PAIR_RIGHT      = 4
+PAIR_BYTES      = 8
 RING_BYTES      = 16384 * PAIR_BYTES
 LEAD_BYTES      = 32 * PAIR_BYTES
 ECHO_BYTES      = 3 * SIXTEENTH * PAIR_BYTES
+ECHO_VOLUME     = 80            | Of 256.
 
 | A voice, in longs. Its notes are pairs of longs, a length in samples and a pitch, and a length of 0 starts them again.
 VOICE_WAVE      = 0
@@ -38,6 +41,16 @@ ring = r20
 ring_mask = r21
 position = r22                  | Where the interrupt reads, or the main program writes.
 
+| Adds the echo from the pair at r14 to one side's sum, and stores that in the pair at r15.
+        .macro  finish_side sum, echo_side, own_side
+        load    (r14+\echo_side), r0
+        with    ECHO_VOLUME, imult, r0
+        add     r0, \sum
+        sharq   8, \sum
+        sat16s  \sum
+        store   \sum, (r15+\own_side)
+        .endm
+
         program D_RAM
 
         .org    16                              | The serial interrupt's entry. It runs in the first bank.
@@ -46,9 +59,9 @@ position = r22                  | Where the interrupt reads, or the main program
         move    ring, r14
         add     position, r14
         movei   LTXD, r15
-        load    (r14), r0
+        load    (r14+PAIR_LEFT), r0
         store   r0, (r15)
-        load    (r14+4), r0
+        load    (r14+PAIR_RIGHT), r0
         store   r0, (r15+RTXD-LTXD)
         addq    PAIR_BYTES, position
         and     ring_mask, position
@@ -135,23 +148,14 @@ sound_voice:
         cmp     r0, r14
         branch  ne, next_voice
 
-        .macro  finish_side sum, echo, own
-        load    (r14+\echo), r0
-        with    80, imult, r0                   | Of 256.
-        add     r0, \sum
-        sharq   8, \sum
-        sat16s  \sum
-        store   \sum, (r15+\own)
-        .endm
-
         move    position, r14
         with    ECHO_BYTES, sub, r14
         and     ring_mask, r14
         add     ring, r14
         move    position, r15
         add     ring, r15
-        finish_side left, 4, 0
-        finish_side right, 0, 4
+        finish_side left, PAIR_RIGHT, PAIR_LEFT
+        finish_side right, PAIR_LEFT, PAIR_RIGHT
         branch  always, next_pair
 
 start_note:

@@ -1,5 +1,5 @@
 | The GPU's program. The 68000 starts it at one of its two jobs, and it stops itself when the job is done.
-| Any routine may change r0 to r27, unless it says otherwise.
+| Any routine may change r0 to r27, unless it says otherwise. Each gives names to the registers that it keeps things in.
 
         .include "hardware.inc"
         .include "scene.inc"
@@ -11,6 +11,7 @@ CANVAS = PIXELS_16 + WIDTH_320
 ONE_LINE = 1 << 16
 
 sines = r28
+page = r29
 
 | Points r15 to where the two macros after this one need it.
         .macro  use_blitter
@@ -60,7 +61,6 @@ gpu_prepare:
         branch  always, end_job
 
 | Draws one frame on the hidden page.
-page = r29
 gpu_draw_page:
         begin_job
         movea   hidden_page, page

@@ -71,7 +71,7 @@ main_loop:
         bsr     draw_page
         bra     main_loop
 
-| A reset leaves RAM as it was. The Blitter clears it much sooner than the 68000 could.
+| A reset leaves RAM as it was. The Blitter clears it, a kilobyte to the line, much sooner than the 68000 could.
 clear_variables:
         move.l  #bss_start, A1_BASE
         move.l  #PIXELS_16+WIDTH_512+STEP_PIXEL, A1_FLAGS
