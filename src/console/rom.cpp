@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
 
 #include "console/address_map.h"
 #include "console/cd/cd_bios.h"
@@ -10,6 +9,7 @@
 #include "console/files.h"
 #include "console/memory.h"
 #include "console/system.h"
+#include "hostservices/file_name.h"
 #include "hostservices/settings.h"
 
 namespace {
@@ -62,12 +62,6 @@ ImageForm place(RomImage& image) {
     return ImageForm::raw;
 }
 
-std::string save_file_path(std::string_view image_path) {
-    const size_t separator = image_path.find_last_of("/\\");
-    const std::string_view name = separator == std::string_view::npos ? image_path : image_path.substr(separator + 1);
-    return settings.eeprom_folder + "/" + std::string(name.substr(0, name.rfind('.'))) + ".epr";
-}
-
 }  // namespace
 
 std::optional<RomImage> rom_parse_image(const std::string& path) {
@@ -83,7 +77,8 @@ bool rom_load_image(const RomImage& image) {
     if (!rom_fits_memory(image.load, image.bytes.size())) return false;
     cdhle_end_transfer();
     rom_copy_to_memory(image.load, image.start, image.bytes);
-    if (image.form == ImageForm::cartridge) eeprom_attach(save_file_path(image.path));
+    if (image.form == ImageForm::cartridge)
+        eeprom_attach(settings.eeprom_folder + "/" + file_stem(image.path) + ".epr");
     system_reset();
     return true;
 }
