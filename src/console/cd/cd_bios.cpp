@@ -24,18 +24,6 @@ constexpr uint32_t RAW_SECTOR_SIZE = 2352;
 constexpr int REST_OF_MARKER = 60;  // A marker is one long, sixteen times.
 constexpr uint32_t NO_MASK = 0xFFFFFFFF;
 
-enum Function : uint32_t {
-    cdinit = 1,
-    set_flag_word = 6,
-    cdpaus = 9,
-    start_read = 11,
-    get_pointer = 14,
-    cdgetoc = 16,
-    init_search_mode = 17,
-    init_direct_mode = 18,
-    refresh_toc = 19,
-};
-
 enum class State { idle, transferring, searching };
 enum class ReadMode { direct, search };
 
@@ -94,6 +82,8 @@ void cdhle_get_pointer() {
     m68k_context.regs[M68K_A1] = 0;
 }
 
+void cdhle_set_flag_word() { mem_write16(FLAG_ADDRESS, 1); }
+
 void cdhle_refresh_toc() { cdhle_write_toc(CD_TOC_ADDRESS); }
 
 void cdhle_init_search_mode() {
@@ -106,6 +96,13 @@ void cdhle_init_direct_mode() {
     cdhle_refresh_toc();
     cdhle.cur_ptr = 0;
 }
+
+// Stands for the functions that look after the drive's motor and its sound.
+void cdhle_nop() {}
+
+void cdhle_cdinit() { win_fatal_error("CD: cdhle_cdinit unimplemented\n"); }
+void cdhle_cdpaus() { win_fatal_error("CD: cdhle_cdpaus unimplemented\n"); }
+void cdhle_cdgetoc() { win_fatal_error("CD: cdhle_cdgetoc unimplemented\n"); }
 
 // The drive delivers whole words, so an odd count is rounded up.
 void cdhle_copy_to_memory(uint32_t count) {
@@ -156,20 +153,20 @@ void cdhle_boot() {
 }
 
 void cdhle_call(uint32_t function) {
+    if (function < 1 || function > CD_FUNCTION_COUNT) {
+        win_fatal_error("CD: Unknown CD function %d\n", static_cast<int32_t>(function));
+    }
     switch (function) {
-        case cdinit: win_fatal_error("CD: cdhle_cdinit unimplemented\n");
-        case cdpaus: win_fatal_error("CD: cdhle_cdpaus unimplemented\n");
-        case cdgetoc: win_fatal_error("CD: cdhle_cdgetoc unimplemented\n");
-        case set_flag_word: return mem_write16(FLAG_ADDRESS, 1);
-        case start_read: return cdhle_read();
-        case get_pointer: return cdhle_get_pointer();
-        case init_search_mode: return cdhle_init_search_mode();
-        case init_direct_mode: return cdhle_init_direct_mode();
-        case refresh_toc: return cdhle_refresh_toc();
-        default:  // The other functions look after the drive's motor and its sound, and have nothing to do here.
-            if (function < cdinit || function > refresh_toc) {
-                win_fatal_error("CD: Unknown CD function %d\n", static_cast<int32_t>(function));
-            }
+        case 1: return cdhle_cdinit();
+        case 6: return cdhle_set_flag_word();
+        case 9: return cdhle_cdpaus();
+        case 11: return cdhle_read();
+        case 14: return cdhle_get_pointer();
+        case 16: return cdhle_cdgetoc();
+        case 17: return cdhle_init_search_mode();
+        case 18: return cdhle_init_direct_mode();
+        case 19: return cdhle_refresh_toc();
+        default: return cdhle_nop();
     }
 }
 

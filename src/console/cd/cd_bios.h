@@ -5,6 +5,7 @@
 #include <cstdint>
 
 inline constexpr uint32_t CDHLE_CALL_ADDRESS = 0x800000;
+inline constexpr uint32_t CD_FUNCTION_COUNT = 19;  // Numbered from 1.
 
 // A double-speed drive: 352,800 bytes a second.
 inline constexpr int CD_BYTES_PER_FRAME = 5880;

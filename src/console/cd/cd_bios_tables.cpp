@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr uint16_t ENTRY_COUNT = 19;
 constexpr uint32_t FIRST_ENTRY = 0x3000;
 constexpr uint32_t ENTRY_SIZE = 6;
 constexpr uint32_t FIRST_STUB = 0x3078;
@@ -81,7 +80,7 @@ void write_toc_track(TocWriter& toc, uint32_t number, uint32_t session, const cd
 void cdhle_write_entry_points() {
     write_words(FIRST_ENTRY, {low_word(BRA | branch_displacement(FIRST_ENTRY, FIRST_STUB)), NOP, FIRST_ENTRY_FILLER});
     write_words(FIRST_STUB, {RTS});
-    for (uint16_t function = 2; function <= ENTRY_COUNT; function++) {
+    for (uint16_t function = 2; function <= CD_FUNCTION_COUNT; function++) {
         const uint32_t entry = FIRST_ENTRY + (function - 1) * ENTRY_SIZE;
         const uint32_t stub = SECOND_STUB + (function - 2) * STUB_SIZE;
         write_words(entry, {BRA, branch_displacement(entry, stub), NOP});

@@ -37,6 +37,7 @@ void expect_track_marker() {
     }
 }
 
+// Never 0, which is one of the codes.
 uint32_t read_sector_size() {
     constexpr std::array<uint32_t, 3> CODED_SIZES{2048, 2336, 2352};
     const uint32_t code = cdimage_read_le32();
@@ -72,7 +73,6 @@ cd_track read_track_in_sectors(Version version) {
 // Gives nothing for a track that would end beyond 32 bits, on the disc or in the file.
 std::optional<cd_track> read_track(Version version, uint32_t file_offset) {
     cd_track track = read_track_in_sectors(version);
-    if (track.sector_size == 0) return std::nullopt;
     const uint64_t sectors = std::max<uint64_t>(uint64_t{track.pregap} + track.length, track.total);
     if (track.start + sectors > UINT32_MAX / track.sector_size) return std::nullopt;
     if (sectors > (UINT32_MAX - file_offset) / track.sector_size) return std::nullopt;
@@ -102,7 +102,7 @@ bool cdimage_get_info() {
     cd_toc = {};
     if (cdimage_size() < FOOTER_SIZE) return false;
     cdimage_seek(cdimage_size() - FOOTER_SIZE);
-    const Version version = read_version();
+    const Version cdimage_version = read_version();
     cdimage_seek(cdimage_read_le32());
 
     const uint32_t session_count = cdimage_read_le16();
@@ -110,7 +110,7 @@ bool cdimage_get_info() {
     cd_toc.sessions.resize(session_count);
     uint32_t file_offset = 0;
     for (CdToc::Session& session : cd_toc.sessions) {
-        if (!read_session(version, session, file_offset)) return false;
+        if (!read_session(cdimage_version, session, file_offset)) return false;
         cd_toc.total_tracks += session.size();
     }
     return !descriptor_overran();
