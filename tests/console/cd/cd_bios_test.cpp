@@ -32,7 +32,7 @@ protected:
         program.loop_forever();
         insert(disc_image({{{.data = Bytes(4 * SECTOR), .pregap = 2}},
                            {{.data = boot_track_data(BOOT_ADDRESS, program.bytes()), .start = 9000},
-                            {.data = data, .start = DATA_SECTOR}}},
+                            {.data = data, .start = DATA_SECTOR, .pregap = 1}}},
                           version));
         cdhle_boot();
     }
@@ -40,6 +40,14 @@ protected:
     M68kProgram& read(uint32_t time_code, uint32_t count) {
         program.set_register(M68K_D0, time_code).set_register(M68K_A0, BUFFER).set_register(M68K_A1, BUFFER + count);
         return program.call(READ);
+    }
+
+    // The same call from outside the program, between two frames.
+    static void read_now(uint32_t time_code, uint32_t count) {
+        m68k_context.regs[M68K_D0] = time_code;
+        m68k_context.regs[M68K_A0] = BUFFER;
+        m68k_context.regs[M68K_A1] = BUFFER + count;
+        mem_write32(CDHLE_CALL_ADDRESS, 11);
     }
 
     static uint32_t progress() {
@@ -86,6 +94,19 @@ TEST_F(CdBios, ASeekMovesTheDiscAndTransfersNothing) {
     EXPECT_EQ(get_bytes(BUFFER, 100), Bytes(100));
 }
 
+TEST_F(CdBios, ASeekRedirectsATransferUnderWay) {
+    read(DATA_ON_DISC, 20000);
+    boot();
+    system_run_frame();
+    read_now(0x80000000 | (DATA_ON_DISC + 1), 99);
+    system_run_frame();
+    EXPECT_EQ(get_bytes(BUFFER, 100), part(data, SECTOR, 100));  // The odd count ends in a whole word.
+
+    read_now(0x80000000 | DATA_ON_DISC, 99);  // The transfer is over, and stays so.
+    system_run_frame();
+    EXPECT_EQ(get_bytes(BUFFER, 100), part(data, SECTOR, 100));
+}
+
 TEST_F(CdBios, AReadThatEndsBeforeItStartsTransfersNothing) {
     read(DATA_ON_DISC, -100);
     boot();
@@ -112,6 +133,26 @@ TEST_F(CdBios, ASearchReadStartsBehindItsMarkerAndFoldsEachFrameByItsMask) {
     EXPECT_EQ(get_bytes(BUFFER + 5880, 100), part(data, PAYLOAD + 5880, 100));
 }
 
+TEST_F(CdBios, AReadKeepsNothingOfTheOneBefore) {
+    constexpr uint32_t FIRST_LONG = 0x01020304;
+    program.call(SEARCH_MODE).set_register(M68K_D1, FIRST_LONG).set_register(M68K_D2, 4);
+    read(DATA_IN_FILE, 1000);
+    boot();
+    run_frames(2);
+
+    m68k_context.regs[M68K_D2] = 0;
+    read_now(DATA_IN_FILE, 1000);
+    EXPECT_EQ(progress(), 0U);
+    run_frames(2);
+    EXPECT_EQ(get_bytes(BUFFER, 1000), part(data, 64, 1000));
+
+    mem_write32(CDHLE_CALL_ADDRESS, 18);
+    EXPECT_EQ(progress(), 0U);
+    read_now(DATA_ON_DISC, 1000);
+    system_run_frame();
+    EXPECT_EQ(get_bytes(BUFFER, 1000), part(data, 0, 1000));
+}
+
 TEST_F(CdBios, ASearchThatFindsNothingEndsWithTheFile) {
     program.call(SEARCH_MODE).set_register(M68K_D1, 0xFFFFFFFE);
     read(DATA_IN_FILE, 100);
@@ -124,7 +165,7 @@ TEST_F(CdBios, TheTableOfContentsListsEveryTrackAndCanBeWrittenAgain) {
         0, 0, 1, 4, 2, 2, 16, 15,  // Three tracks in two sessions; the lead-out.
         1, 0, 0, 2, 0, 0, 0,  2,   //
         2, 0, 0, 4, 1, 0, 0,  1,   //
-        3, 0, 0, 5, 1, 0, 0,  12,
+        3, 0, 0, 6, 1, 0, 0,  11,
     };
     expected.resize(1024);
     boot();
@@ -194,6 +235,14 @@ TEST_F(CdBios, LoadingAnImageEndsTheTransferAndKeepsTheDisc) {
     system_run_frame();
     EXPECT_EQ(get_bytes(BUFFER + 5880, 5880), Bytes(5880));
     EXPECT_TRUE(cdimage_is_open());
+}
+
+TEST_F(CdBios, BootingEndsTheTransfer) {
+    boot();
+    read_now(DATA_ON_DISC, 20000);
+    cdhle_boot();
+    system_run_frame();
+    EXPECT_EQ(progress(), 0U);
 }
 
 TEST_F(CdBios, BootCodeOfAnyLengthLandsByteForByte) {

@@ -30,7 +30,8 @@ TEST_F(CdImage, BothVersionsGiveTheLayoutInBytes) {
 }
 
 TEST_F(CdImage, ASeekFindsTheTrackOrFallsBackToTheStartOfTheFile) {
-    insert(disc_image({{{.data = Bytes(SECTOR), .start = 1}}, {{.data = Bytes(2 * SECTOR), .start = 100}}}));
+    insert(
+        disc_image({{{.data = Bytes(SECTOR), .start = 1}}, {{.data = Bytes(2 * SECTOR), .start = 100, .pregap = 1}}}));
     ASSERT_TRUE(cdimage_get_info());
     EXPECT_EQ(printed_text([] { seek_abs(102 * SECTOR - 1); }), "CD: seek_abs session 1, track 0, 00001B8F\n");
     EXPECT_EQ(cdimage_tell(), 3 * SECTOR - 1);
@@ -44,12 +45,12 @@ TEST_F(CdImage, ATrackSearchTriesEveryEvenOffsetOfItsLengthAcrossBlocks) {
         bool found;
     };
     for (const auto& [position, found] : std::initializer_list<Case>{{10, true},
-                                                                    {11, false},
-                                                                    {0x20006, true},
-                                                                    {0x20008, true},
-                                                                    {0x2000A, true},
-                                                                    {0x30008, true},
-                                                                    {0x3000A, false}}) {
+                                                                     {11, false},
+                                                                     {0x20006, true},
+                                                                     {0x20008, true},
+                                                                     {0x2000A, true},
+                                                                     {0x30008, true},
+                                                                     {0x3000A, false}}) {
         Bytes file(position);
         append_le32(file, 0x49205452);
         insert(file);
@@ -66,6 +67,14 @@ TEST_F(CdImage, AMarkerSearchWorksOnConsoleBytesAtAnyOffset) {
     EXPECT_EQ(cdimage_tell(), 6U);
     EXPECT_FALSE(cdimage_find_dword(0, 6, 0x00000011));
     EXPECT_EQ(fatal_text([] { cdimage_find_dword(2, 8, 0x22334455); }), "CD: eof in cdimage_find_dword\n");
+}
+
+TEST_F(CdImage, AClosedImageIsNeitherSoughtNorSearched) {
+    insert(disc_image({{{.data = Bytes(SECTOR)}}}));
+    ASSERT_TRUE(cdimage_get_info());
+    cdimage_close();
+    EXPECT_EQ(printed_text([] { seek_abs(0); }), "");
+    EXPECT_FALSE(cdimage_find_dword(0, 6, 0xFFFFFFFF));
 }
 
 TEST_F(CdImage, TheSerialInputDeliversFourOfEverySixBytes) {
@@ -111,6 +120,7 @@ TEST_F(CdImage, ADamagedImageEndsInAReport) {
         {"descriptor cut at its end", with_descriptor_cut(good, 1), bad_layout},
         {"first marker", with_le32(good, descriptor + 8, 1), "CD: Track header not found ! 00001272\n"},
         {"second marker", with_le32(good, descriptor + 24, 0), "CD: Track header not found ! 0000127C\n"},
+        {"99 sessions", disc_image(std::vector<DiscSession>(99)), no_header},
         {"100 sessions", disc_image(std::vector<DiscSession>(100)), bad_layout},
         {"100 tracks", disc_image({DiscSession(100)}), bad_layout},
         {"track size overflows", booting({.data = {}, .claimed_sectors = 0x200000}), bad_layout},
@@ -118,6 +128,7 @@ TEST_F(CdImage, ADamagedImageEndsInAReport) {
         {"file offset overflows", disc_image({DiscSession(2, {.data = {}, .claimed_sectors = 1000000})}), bad_layout},
         {"one session", disc_image({{{.data = boot_track_data(0x4000, code)}}}), no_header},
         {"empty second session", disc_image({{silence}, {}}), no_header},
+        {"header beyond the track's length", booting({.data = boot_track_data(0x4000, code), .pregap = 1}), no_header},
         {"track longer than the file", booting({.data = {}, .claimed_sectors = 1000000}), no_header},
         {"huge boot code", booting({.data = boot_track_data(0x4000, code, 0xFFFFFFFF)}),
          "CD: Boot code of 4294967295 bytes does not fit at 00004000 !\n"},
