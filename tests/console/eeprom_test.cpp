@@ -88,11 +88,12 @@ TEST_F(Eeprom, AGamesSaveSurvivesARestart) {
 
 TEST_F(Eeprom, OnlyTheWriteDisableCommandSaves) {
     load("game.jag");
-    command(WRITE | 63);
+    command(EWEN);
+    send(WRITE | 2, 9);  // EWEN leaves no bits behind, so this needs no chip select.
     send(0x1234, 16);
     command(EWEN);
     system_reset();
-    EXPECT_EQ(read_word(63), 0x1234);
+    EXPECT_EQ(read_word(2), 0x1234);
     EXPECT_FALSE(std::filesystem::exists(folder.path("game.epr")));
 }
 

@@ -93,6 +93,25 @@ TEST_F(Frame, TheVerticalInterruptComesOnceAFrameBehindItsHalfLine) {
     EXPECT_EQ(mem_read32(COUNTER), 3U);
 }
 
+TEST_F(Frame, AnInterruptThatIsNeverAcknowledgedStillComesAgain) {
+    put_bytes(0x3000, M68kProgram{0x3000}.increment32(COUNTER).return_from_interrupt().bytes());
+    m68k.write32(LEVEL_2_VECTOR, 0x3000).write16(VI, 101).write16(INT1, 1).enable_interrupts();
+    start();
+    run_frames(3);
+    EXPECT_EQ(mem_read32(COUNTER), 3U);
+}
+
+TEST_F(Frame, LinesAreDrawnFromTheDisplaysBeginningToJustBeforeItsEnd) {
+    constexpr uint32_t STOP_OBJECT = 0x8000;
+    constexpr uint16_t FILL_BACKGROUND = 0x80;
+    mem_write32(STOP_OBJECT + 4, 4);
+    start();
+    video_regs = {.OLP = STOP_OBJECT, .VMODE = FILL_BACKGROUND, .BG = 7, .HDB = 200, .HDE = 520, .VDB = 20, .VDE = 24};
+    system_run_frame();
+    EXPECT_THAT((std::array{frame_buffer[0], frame_buffer[FRAME_LINE_SLOTS], frame_buffer[2 * FRAME_LINE_SLOTS]}),
+                ElementsAre(7, 7, 0));
+}
+
 // 1000 Hz is a countdown of 26,564 cycles, which 32 half-lines use up.
 constexpr uint32_t PIT_1000_HZ = make_long(25, 1021);
 
@@ -142,8 +161,8 @@ TEST_F(Frame, EachProcessorGetsItsShareOfTheFrame) {
     run_frames(2);
     EXPECT_EQ(counts()[0] - before[0], 2U * 525 * 7 * 40 / 4);
     EXPECT_EQ(counts()[1] - before[1], 2U * 525 * 282 / 4);
-    EXPECT_EQ(counts()[2] - before[2],
-              2U * 525 * 7 * 7 / 2);  // The seventh instruction is the first to pass 60 cycles.
+    // The seventh instruction is the first to pass 60 cycles.
+    EXPECT_EQ(counts()[2] - before[2], 2U * 525 * 7 * 7 / 2);
 }
 
 TEST_F(Frame, TheHorizontalCountStepsWithTheSlices) {

@@ -131,7 +131,19 @@ TEST_F(Rom, AResetRestartsTheProgramAndKeepsMemoryAndTheSoundChip) {
     EXPECT_EQ(mem_read32(0x1000), 2U);
 }
 
+TEST_F(Rom, AResetStopsTheGpuAndTheDsp) {
+    constexpr uint32_t G_CTRL = 0xF02114;
+    constexpr uint32_t D_CTRL = 0xF1A114;
+    mem_write32(G_CTRL, 1);
+    mem_write32(D_CTRL, 1);
+    system_reset();
+    EXPECT_EQ(mem_read32(G_CTRL), 0x2008U);
+    EXPECT_EQ(mem_read32(D_CTRL), 0x2008U);
+}
+
 TEST_F(Rom, AStartAddressThatCannotBeFetchedFromIsFatal) {
+    start_address = 0xE00000;
+    EXPECT_EQ(fatal_text(system_reset), "");
     start_address = 0x200000;
     EXPECT_EQ(fatal_text(system_reset), "M68K reset failed.");
 }

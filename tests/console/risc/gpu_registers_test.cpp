@@ -84,6 +84,14 @@ TEST_F(GpuRegisters, TheTimerTakesUpItsRegistersWhenTheDividerIsWritten) {
     EXPECT_EQ(video_regs.pit_countdown, 3);
 }
 
+TEST_F(GpuRegisters, TheTimerFiresOnlyBelowZero) {
+    video_regs.pit_countdown = 844;
+    video_run_pit(844);
+    EXPECT_EQ(video_regs.pit_countdown, 0);
+    video_run_pit(844);
+    EXPECT_EQ(video_regs.pit_countdown, 26591000);
+}
+
 TEST_F(GpuRegisters, AnInterruptIsPendingFromItsRaisingToItsAcknowledgement) {
     mem_write16(OBF, 1);
     mem_write16(INT1, 0xFFE4);
