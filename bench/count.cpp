@@ -1,19 +1,23 @@
-// Under callgrind, writes one profile for one run of each workload, labelled "name|unit|units done|ceiling".
+// Runs the workload of the given name once for callgrind, and prints "name|unit|units done|ceiling".
+// Without a name, it lists them all.
 
-#include <valgrind/callgrind.h>
-
-#include <string>
+#include <cinttypes>
+#include <cstdio>
+#include <string_view>
 
 #include "bench/workloads.h"
 
-int main() {
+// Callgrind is told to count only inside this function.
+[[gnu::noinline]] void counted_run(const Job& job) { job.run(); }
+
+int main(int argc, char** argv) {
     for (const Workload& workload : all_workloads()) {
-        const Job job = workload.prepare();
-        CALLGRIND_TOGGLE_COLLECT;
-        job.run();
-        CALLGRIND_TOGGLE_COLLECT;
-        const std::string label = std::string(workload.name) + "|" + workload.unit + "|" +
-                                  std::to_string(job.units_done()) + "|" + std::to_string(workload.ceiling);
-        CALLGRIND_DUMP_STATS_AT(label.c_str());
+        if (argc < 2) {
+            std::puts(workload.name);
+        } else if (std::string_view{argv[1]} == workload.name) {
+            const Job job = workload.prepare();
+            counted_run(job);
+            std::printf("%s|%s|%" PRIu64 "|%.0f\n", workload.name, workload.unit, job.units_done(), workload.ceiling);
+        }
     }
 }
