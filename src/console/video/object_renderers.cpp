@@ -73,11 +73,13 @@ CheckedSpan fetch_row(MemoryPointer data, uint32_t pitch, uint32_t first, uint32
     static std::array<uint8_t, MAX_ROW_PHRASES * PHRASE_BYTES> scratch;
     const CheckedSpan row{scratch};
     const uint32_t stride = pitch * PHRASE_BYTES;
-    uint32_t offset = (data.offset + first * stride) % memory.size();
-    for (uint32_t phrase = first; phrase <= last; phrase++) {
-        row.store(phrase * PHRASE_BYTES, memory.checked().load<uint64_t>(offset));
-        offset += stride;
-        if (offset >= memory.size()) offset -= memory.size();
+    for (size_t phrase = first; phrase <= last;) {
+        size_t offset = (data.offset + phrase * stride) % memory.size();
+        const size_t phrases_before_wrap = stride == 0 ? MAX_ROW_PHRASES : (memory.size() - 1 - offset) / stride + 1;
+        const size_t end = std::min<size_t>(phrase + phrases_before_wrap, last + 1);
+#pragma GCC unroll 8
+        for (; phrase < end; phrase++, offset += stride)
+            row.store(phrase * PHRASE_BYTES, memory.checked().load<uint64_t>(offset));
     }
     return row;
 }
@@ -87,12 +89,20 @@ int draw_row(const op_object& object, MemoryPointer data, std::span<uint32_t> sl
     if (slots.empty()) return 0;
     const auto phrase_for = [&](size_t slot) { return sampling.pixel_for(slot) / (PHRASE_BITS / BITS); };
     const PackedRow<BITS> row{fetch_row(data, object.pitch, phrase_for(0), phrase_for(slots.size() - 1))};
-    const auto draw = object.trans ? draw_pixels<BITS, BLEND, true> : draw_pixels<BITS, BLEND, false>;
-
-    // The loops only run from left to right, so for a reflected row the slots are turned round, and back again.
-    if (object.reflect) std::ranges::reverse(slots);
-    draw(slots, row, sampling, object.index);
-    if (object.reflect) std::ranges::reverse(slots);
+    const auto draw_from = [&](auto first_slot) {
+        if (object.trans) return draw_pixels<BITS, BLEND, true>(first_slot, slots.size(), row, sampling, object.index);
+        draw_pixels<BITS, BLEND, false>(first_slot, slots.size(), row, sampling, object.index);
+    };
+    if (!object.reflect) {
+        draw_from(slots.begin());
+    } else if constexpr (BITS != 16) {
+        draw_from(slots.rbegin());
+    } else {
+        // The 16-bit loops vectorise only forwards, which is worth turning the slots round and back again.
+        std::ranges::reverse(slots);
+        draw_from(slots.begin());
+        std::ranges::reverse(slots);
+    }
     return static_cast<int>(slots.size());
 }
 

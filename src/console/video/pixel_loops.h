@@ -24,7 +24,7 @@ public:
 
     size_t operator[](size_t index) const {
         if constexpr (BITS == 32) {
-            return make_long(phrases_.word(2 * index), phrases_.word(2 * index + 1));
+            return phrases_.read32(4 * index);
         } else if constexpr (BITS == 8) {
             return phrases_.read8(index);
         } else {
@@ -90,37 +90,38 @@ struct Sampling {
     uint32_t pixel_for(uint32_t slot) const { return (start + slot * step) / ONE; }
 };
 
+// `slots` is an iterator, which runs backwards through the line for a reflected row.
 template <int BITS, class Pen>
-void draw_samples(std::span<uint32_t> slots, PackedRow<BITS> row, Sampling sampling, const Pen& pen) {
+void draw_samples(auto slots, size_t count, PackedRow<BITS> row, Sampling sampling, const Pen& pen) {
     size_t position = sampling.start;
-    const size_t count = slots.size();
 #pragma GCC unroll 16
     for (size_t x = 0; x < count; x++, position += sampling.step) pen(slots[x], row[position / Sampling::ONE]);
 }
 
 // Draws consecutive pixels. Those narrower than a word go in groups, within which offsets and shifts are constants.
 template <int BITS, class Pen>
-void draw_run(std::span<uint32_t> slots, PackedRow<BITS> row, size_t first, const Pen& pen) {
+void draw_run(auto slots, size_t count, PackedRow<BITS> row, size_t first, const Pen& pen) {
     size_t x = 0;
     if constexpr (BITS < 16) {
         constexpr size_t GROUP = 16;
-        for (; x < slots.size() && (first + x) % GROUP != 0; x++) pen(slots[x], row[first + x]);
-        for (; x + GROUP <= slots.size(); x += GROUP) {
+        for (; x < count && (first + x) % GROUP != 0; x++) pen(slots[x], row[first + x]);
+        for (; x + GROUP <= count; x += GROUP) {
             const PackedRow group = row.from(first + x);
+            const auto group_slots = slots + x;
 #pragma GCC unroll 16
-            for (size_t i = 0; i < GROUP; i++) pen(slots[x + i], group[i]);
+            for (size_t i = 0; i < GROUP; i++) pen(group_slots[i], group[i]);
         }
     }
-    for (; x < slots.size(); x++) pen(slots[x], row[first + x]);
+    for (; x < count; x++) pen(slots[x], row[first + x]);
 }
 
 template <int BITS, Blend BLEND, bool TRANS>
-void draw_pixels(std::span<uint32_t> slots, PackedRow<BITS> row, Sampling sampling, uint32_t index) {
+void draw_pixels(auto slots, size_t count, PackedRow<BITS> row, Sampling sampling, uint32_t index) {
     const std::conditional_t<BITS <= 8, ClutPen<BITS, BLEND, TRANS>, DirectPen<BITS, BLEND, TRANS>> pen{index};
     if constexpr (BLEND == Blend::replace && BITS < 32) {  // No other renderer scales.
-        if (sampling.step != Sampling::ONE) return draw_samples(slots, row, sampling, pen);
+        if (sampling.step != Sampling::ONE) return draw_samples(slots, count, row, sampling, pen);
     }
-    draw_run(slots, row, sampling.pixel_for(0), pen);
+    draw_run(slots, count, row, sampling.pixel_for(0), pen);
 }
 
 }  // namespace video
