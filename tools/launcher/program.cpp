@@ -26,7 +26,7 @@ Program::Program(const std::wstring& path) {
     STARTUPINFOW start_up{};
     start_up.cb = sizeof start_up;
     if (!CreateProcessW(path.c_str(), nullptr, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start_up, &process_)) {
-        throw std::runtime_error{"Halvorix could not be started."};
+        throw std::runtime_error{"Halvorix could not be started: error " + std::to_string(GetLastError()) + "."};
     }
 }
 

@@ -4,12 +4,13 @@
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
-#include <vector>
 
 namespace {
 
 using DeviceContext = std::unique_ptr<std::remove_pointer_t<HDC>, decltype(&DeleteDC)>;
 using Bitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, decltype(&DeleteObject)>;
+
+}  // namespace
 
 std::vector<RGBQUAD> read_screen(int left, int top, int width, int height) {
     const DeviceContext screen{CreateDCA("DISPLAY", nullptr, nullptr, nullptr), DeleteDC};
@@ -30,8 +31,6 @@ std::vector<RGBQUAD> read_screen(int left, int top, int width, int height) {
     }
     return pixels;
 }
-
-}  // namespace
 
 void screenshot_write(HWND window, const std::wstring& path) {
     RECT area{};
