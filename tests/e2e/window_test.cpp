@@ -1,0 +1,156 @@
+#include <chrono>
+
+#include "e2e/player.h"
+
+namespace {
+
+using Window = Player;
+
+auto window_rectangle() {
+    RECT area{};
+    GetWindowRect(main_window(), &area);
+    return std::tuple(area.left, area.top, area.right, area.bottom);
+}
+
+bool cursor_is_shown() {
+    CURSORINFO cursor{};
+    cursor.cbSize = sizeof cursor;
+    return GetCursorInfo(&cursor) && (cursor.flags & CURSOR_SHOWING);
+}
+
+TEST_F(Window, TheGameAnswersAKeyWhileItIsHeld) {
+    play_cartridge();
+    {
+        const HeldKey key('A');
+        await(background, ANSWER);
+    }
+    await(background, RED);
+}
+
+TEST_F(Window, StartAndResetNeedAnImage) {
+    for (const BYTE key : {VK_F1, VK_F2}) {
+        press_in_window(key);
+        EXPECT_EQ(error_box_text(), "ROM not loaded !");
+    }
+}
+
+TEST_F(Window, TheFunctionKeysAndTheMenuStopStartAndResetTheConsole) {
+    play_cartridge();
+    const int starts = start_count();
+
+    press_in_window(VK_F3);
+    await(stands_still);
+    press_in_window(VK_F2);
+    await_frames();
+    EXPECT_EQ(start_count(), starts);
+    press_in_window(VK_F1);
+    await(start_count, starts + 1);
+
+    choose(STOP);
+    await(stands_still);
+    choose(RESET);
+    await(stands_still);
+    EXPECT_EQ(start_count(), starts + 1);
+    choose(START);
+    await(start_count, starts + 2);
+}
+
+TEST_F(Window, TheConsoleRunsNoFasterThanSixtyFramesASecond) {
+    const auto before = std::chrono::steady_clock::now();
+    play_cartridge();
+    await(frame_count, testing::Ge(120));
+    const int frames = frame_count();
+    EXPECT_LE(frames - 1, 60 * std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
+}
+
+TEST_F(Window, PaintingWhileStoppedShowsTheLastFrameEveryTime) {
+    play_cartridge();
+    await_frames();
+    press_in_window(VK_F3);
+    await(stands_still);
+    const int last_frame = frame_count();
+
+    ShowWindow(main_window(), SW_HIDE);
+    await(background, testing::Ne(RED));
+    ShowWindow(main_window(), SW_SHOW);
+    await_test_card(RED);
+
+    // One paint at a time, since every second one would come to the right back buffer by luck.
+    for (int paint = 0; paint < 3; ++paint) {
+        InvalidateRect(main_window(), nullptr, FALSE);
+        await([] { return GetUpdateRect(main_window(), nullptr, FALSE) != 0; }, false);
+        await(stands_still);
+        EXPECT_EQ(frame_count(), last_frame);
+    }
+}
+
+TEST_F(Window, F11TurnsTheFrameRateTextOffAndOn) {
+    play_cartridge();
+    await(shows_frame_rate);
+    press_in_window(VK_F11);
+    await(shows_frame_rate, false);
+    press_in_window(VK_F11);
+    await(shows_frame_rate);
+}
+
+TEST_F(Window, EscGoesToFullScreenAndBackToTheSamePlace) {
+    SetWindowPos(main_window(), nullptr, 123, 45, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    const auto place = window_rectangle();
+    play_cartridge();
+
+    press_in_window(VK_ESCAPE);
+    await(is_full_screen);
+    await(window_rectangle, testing::FieldsAre(0, 0, 640, 480));
+    await(background, RED);
+    await(shows_frame_rate);
+    await(cursor_is_shown, false);
+
+    press_in_window(VK_ESCAPE);
+    await(is_full_screen, false);
+    await(window_rectangle, place);
+    await(cursor_is_shown);
+    await_test_card(RED);
+    await_frames();
+}
+
+TEST_F(Window, TheAboutBoxGivesTheVersion) {
+    choose(ABOUT);
+    const Dialog box("About Halvorix...");
+    EXPECT_EQ(box.text(IDC_VERSION), "Version 0.91");
+    press(VK_RETURN);
+    box.await_closed();
+}
+
+TEST_F(Window, ClosingItEndsARunningGameWithExitCode0) {
+    play_cartridge();
+    PostMessageA(main_window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(exit_code(), 0U);
+}
+
+TEST_F(Window, AFatalReportHaltsEverythingAndEndsWithExitCode1) {
+    play_cartridge();
+    await(sound_heard, THE_TONE);
+    {
+        const HeldKey key(VK_UP);
+        const Dialog box("Error");
+    }
+    EXPECT_FALSE(IsWindowEnabled(main_window()));
+    await(sound_heard, SILENCE);
+    EXPECT_EQ(error_box_text(), FATAL_TEXT);
+    EXPECT_EQ(exit_code(), 1U);
+}
+
+TEST_F(Window, AFatalReportLeavesFullScreenToBeSeen) {
+    play_cartridge();
+    press_in_window(VK_ESCAPE);
+    await(is_full_screen);
+    {
+        const HeldKey key(VK_UP);
+        const Dialog box("Error");
+    }
+    await(is_full_screen, false);
+    EXPECT_EQ(error_box_text(), FATAL_TEXT);
+    EXPECT_EQ(exit_code(), 1U);
+}
+
+}  // namespace
