@@ -1,10 +1,10 @@
 #include "app/about_box.h"
 
 #include <bit>
-#include <string>
 
 #include "app/dialog.h"
 #include "app/window.h"
+#include "hostservices/formatted.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -13,7 +13,7 @@ constexpr const char* VERSION = "0.91";
 
 INT_PTR CALLBACK about_dlgproc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
     switch (message) {
-        case WM_INITDIALOG: SetDlgItemTextA(dialog, IDC_VERSION, (std::string{"Version "} + VERSION).c_str()); break;
+        case WM_INITDIALOG: SetDlgItemTextA(dialog, IDC_VERSION, formatted("Version %s", VERSION).c_str()); break;
         case WM_COMMAND:
             if (LOWORD(wparam) == IDOK) EndDialog(dialog, IDOK);
             break;

@@ -17,6 +17,7 @@
 #include "console/cd/cd_image.h"
 #include "console/rom.h"
 #include "console/system.h"
+#include "hostservices/formatted.h"
 #include "hostservices/settings.h"
 #include "hostservices/sound.h"
 #include "resources/resource_ids.h"
@@ -62,7 +63,7 @@ void open_rom() {
         rom_loaded = true;
         if (settings.fullscreen_on_load) win_enter_fullscreen();
     } else {
-        win_show_error("Couldn't load file " + *path);
+        win_show_error(formatted("Couldn't load file %s", path->c_str()));
     }
     emu_set_running(rom_loaded);  // After a failure this resumes the earlier image, even one that was stopped.
 }

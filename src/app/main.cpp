@@ -13,6 +13,7 @@
 #include "console/system.h"
 #include "hostservices/display.h"
 #include "hostservices/fatal_error.h"
+#include "hostservices/formatted.h"
 #include "hostservices/input.h"
 #include "hostservices/settings.h"
 #include "hostservices/sound.h"
@@ -72,7 +73,8 @@ void run_frame(FrameClock& clock) {
     d3d_draw_frame();
     if (settings.show_fps) d3d_draw_text(clock.rate_text().data(), 1, 1);
     d3d_present();
-    if (const auto path = eeprom_take_save_failure()) win_show_error("Couldn't save EEPROM file " + *path);
+    if (const auto path = eeprom_take_save_failure())
+        win_show_error(formatted("Couldn't save EEPROM file %s", path->c_str()));
 }
 
 void main_loop() {

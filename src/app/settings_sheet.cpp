@@ -14,6 +14,7 @@
 
 #include "app/config.h"
 #include "app/dialog.h"
+#include "hostservices/formatted.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -105,13 +106,11 @@ struct Slider {
     int bar;
     int text;
     std::span<const int> values;
-    const char* unit;
+    const char* format;
 
     int32_t position(HWND page) const { return static_cast<int32_t>(SendDlgItemMessageA(page, bar, TBM_GETPOS, 0, 0)); }
 
-    void show_value(HWND page) const {
-        SetDlgItemTextA(page, text, (std::to_string(values[position(page)]) + unit).c_str());
-    }
+    void show_value(HWND page) const { SetDlgItemTextA(page, text, formatted(format, values[position(page)]).c_str()); }
 
     void fill(HWND page, int32_t index) const {
         SendDlgItemMessageA(page, bar, TBM_SETRANGE, TRUE, MAKELPARAM(0, values.size() - 1));
@@ -121,8 +120,8 @@ struct Slider {
     }
 };
 
-constexpr Slider LATENCY_SLIDER{IDC_LATENCY_BAR, IDC_LATENCY_TEXT, SOUND_LATENCIES_MS, " ms"};
-constexpr Slider BUFFER_SLIDER{IDC_BUFFER_BAR, IDC_BUFFER_TEXT, SOUND_BUFFER_SIZES, " samples"};
+constexpr Slider LATENCY_SLIDER{IDC_LATENCY_BAR, IDC_LATENCY_TEXT, SOUND_LATENCIES_MS, "%d ms"};
+constexpr Slider BUFFER_SLIDER{IDC_BUFFER_BAR, IDC_BUFFER_TEXT, SOUND_BUFFER_SIZES, "%d samples"};
 
 void fill_sound_page(HWND page) {
     LATENCY_SLIDER.fill(page, host_config.latency_index());

@@ -10,6 +10,7 @@
 #include "console/memory.h"
 #include "console/system.h"
 #include "hostservices/file_name.h"
+#include "hostservices/formatted.h"
 #include "hostservices/settings.h"
 
 namespace {
@@ -78,7 +79,7 @@ bool rom_load_image(const RomImage& image) {
     cdhle_end_transfer();
     rom_copy_to_memory(image.load, image.start, image.bytes);
     if (image.form == ImageForm::cartridge)
-        eeprom_attach(settings.eeprom_folder + "/" + file_stem(image.path) + ".epr");
+        eeprom_attach(formatted("%s/%s.epr", settings.eeprom_folder.c_str(), file_stem(image.path).c_str()));
     system_reset();
     return true;
 }

@@ -1,5 +1,4 @@
-#include <string_view>
-
+#include "hostservices/formatted.h"
 #include "hostservices/input.h"
 #include "hostservices/input_state.h"
 #include "hostservices/key_names.h"
@@ -15,9 +14,19 @@ constexpr uint8_t Y_AXIS = 1;
 constexpr uint8_t PLUS = 0;
 constexpr uint8_t MINUS = 0xFF;
 
-constexpr std::array<std::string_view, AXIS_COUNT> AXIS_NAMES = {
-    "X-Axis", "Y-Axis", "Z-Axis", "X-Axis Rotation", "Y-Axis Rotation", "Z-Axis Rotation",
+struct AxisNames {
+    const char* plus;
+    const char* minus;
 };
+
+constexpr std::array<AxisNames, AXIS_COUNT> AXIS_NAMES = {{
+    {"X-Axis +", "X-Axis -"},
+    {"Y-Axis +", "Y-Axis -"},
+    {"Z-Axis +", "Z-Axis -"},
+    {"X-Axis Rotation +", "X-Axis Rotation -"},
+    {"Y-Axis Rotation +", "Y-Axis Rotation -"},
+    {"Z-Axis Rotation +", "Z-Axis Rotation -"},
+}};
 
 constexpr input_id key(uint8_t code) { return KEY_FLAG | code; }
 constexpr input_id axis(uint8_t number, uint8_t direction) { return number << 8 | direction; }
@@ -40,14 +49,14 @@ bool is_pushed(const Axis& state, uint8_t direction) {
     return direction == PLUS ? state.position > center + dead_zone : state.position < center - dead_zone;
 }
 
-std::string controller_name(uint8_t controller) {
-    if (controller == 0 && !joystick_info.name.empty()) return joystick_info.name;
-    return "Joystick " + std::to_string(controller);
+std::string controller_prefix(uint8_t controller) {
+    if (controller == 0 && !joystick_info.name.empty()) return joystick_info.name + " ";
+    return formatted("Joystick %d ", controller);
 }
 
 std::string control_name(InputCode code) {
-    if (code.kind < AXIS_COUNT) return std::string(AXIS_NAMES[code.kind]) + (code.detail == PLUS ? " +" : " -");
-    if (code.kind == BUTTON_KIND) return "Button " + std::to_string(code.detail);
+    if (code.kind < AXIS_COUNT) return code.detail == PLUS ? AXIS_NAMES[code.kind].plus : AXIS_NAMES[code.kind].minus;
+    if (code.kind == BUTTON_KIND) return formatted("Button %d", code.detail);
     return "???";
 }
 
@@ -107,5 +116,5 @@ std::optional<input_id> input_scan_any() {
 std::string input_get_name(input_id id) {
     const InputCode code(id);
     if (code.is_key) return std::string(key_name(code.detail));
-    return controller_name(code.controller) + " " + control_name(code);
+    return controller_prefix(code.controller) + control_name(code);
 }

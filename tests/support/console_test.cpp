@@ -1,9 +1,5 @@
 #include "support/console_test.h"
 
-#include <array>
-#include <cstdarg>
-#include <cstdio>
-
 std::string fatal_text(const std::function<void()>& action) {
     try {
         action();
@@ -19,15 +15,6 @@ std::string printed_text(const std::function<void()>& action) {
     std::string text = testing::internal::GetCapturedStdout();
     EXPECT_EQ(fatal, "");
     return text;
-}
-
-std::string formatted(const char* format, ...) {
-    std::array<char, 256> text{};
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(text.data(), text.size(), format, arguments);
-    va_end(arguments);
-    return text.data();
 }
 
 void run_frames(int count) {

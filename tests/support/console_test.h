@@ -9,6 +9,7 @@
 
 #include "console/bus.h"
 #include "console/system.h"
+#include "hostservices/formatted.h"
 #include "support/bytes.h"
 #include "support/fake_host.h"
 #include "support/m68k_program.h"
@@ -23,8 +24,5 @@ std::string fatal_text(const std::function<void()>& action);
 
 // What the action writes to standard output.
 std::string printed_text(const std::function<void()>& action);
-
-// A printf-style text, for expected messages and for naming cases.
-[[gnu::format(printf, 1, 2)]] std::string formatted(const char* format, ...);
 
 void run_frames(int count);

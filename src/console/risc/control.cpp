@@ -142,7 +142,7 @@ bool write_register(uint32_t address, uint32_t value) {
         case MTXC: core.mtxc = value; break;
         case MTXA: core.mtxa = value; break;
         case END:
-            if (!is_big_endian(Chip{}, value)) win_fatal_error("%s: Little-endian mode unhandled.\n", Chip::NAME);
+            if (!is_big_endian(Chip{}, value)) win_fatal_error(Chip::LITTLE_ENDIAN_REPORT);
             break;
         case PC: core.pc = value; break;
         case CTRL: write_control<Chip>(value); break;

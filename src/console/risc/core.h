@@ -115,7 +115,6 @@ extern Core gpu_state;
 extern Core dsp_state;
 
 struct Gpu {
-    static constexpr const char* NAME = "GPU";
     static constexpr Core& core = gpu_state;
     static constexpr auto& local_ram = gpu_local_ram;
     static constexpr AddressRange LOCAL_RANGE = GPU_RAM_RANGE;
@@ -125,10 +124,12 @@ struct Gpu {
     static constexpr bool INTERRUPTIBLE_IN_JUMP = true;
     static constexpr bool VECTOR_IN_R30 = true;
     static constexpr bool JUMP_LAGS_BANK_SWITCH = false;
+
+    static constexpr const char* INVALID_PC_REPORT = "GPU_change_pc: Invalid address %08X, %08X\n";
+    static constexpr const char* LITTLE_ENDIAN_REPORT = "GPU: Little-endian mode unhandled.\n";
 };
 
 struct Dsp {
-    static constexpr const char* NAME = "DSP";
     static constexpr Core& core = dsp_state;
     static constexpr auto& local_ram = dsp_local_ram;
     static constexpr AddressRange LOCAL_RANGE = DSP_RAM_RANGE;
@@ -138,6 +139,9 @@ struct Dsp {
     static constexpr bool INTERRUPTIBLE_IN_JUMP = false;
     static constexpr bool VECTOR_IN_R30 = false;
     static constexpr bool JUMP_LAGS_BANK_SWITCH = true;
+
+    static constexpr const char* INVALID_PC_REPORT = "DSP_change_pc: Invalid address %08X, %08X\n";
+    static constexpr const char* LITTLE_ENDIAN_REPORT = "DSP: Little-endian mode unhandled.\n";
 };
 
 }  // namespace risc

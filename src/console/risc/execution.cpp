@@ -38,7 +38,7 @@ template <class Chip>
     Core& core = Chip::core;
     core.region = find_region<Chip>(address);
     if (core.region.holds(address, bytes_after)) return;
-    win_fatal_error("%s_change_pc: Invalid address %08X, %08X\n", Chip::NAME, address, core.pc);
+    win_fatal_error(Chip::INVALID_PC_REPORT, address, core.pc);
 }
 
 // Goes to an address. It must lie in a fetch region, and so many bytes after it too.

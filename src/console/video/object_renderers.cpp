@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 #include "console/bus.h"
 #include "console/video/frame_lines.h"
@@ -22,19 +21,33 @@ constexpr std::array<float, 256> op_scale_table = [] {
     return table;
 }();
 
-// Which bits of Firstpix an unscaled bitmap obeys, by depth. Where there is no entry, the field is not emulated.
-constexpr std::array<std::optional<uint32_t>, 6> FIRSTPIX_MASKS{0x00, std::nullopt, std::nullopt,
-                                                                0x30, 0x20,         std::nullopt};
+// Firstpix is emulated only in part. By depth: the bits of it that are obeyed, or the report that any but 0 ends in.
+struct FirstpixRule {
+    uint32_t obeyed_bits = 0;
+    const char* report = nullptr;
+};
 
-void refuse_firstpix(const op_object& object, const char* kind) {
-    if (object.firstpix == 0) return;
-    win_fatal_error("Object processor error (%s%d-bit): Firstpix > 0\n", kind, 1 << object.depth);
-}
+constexpr std::array<FirstpixRule, 6> UNSCALED_FIRSTPIX{{
+    {.obeyed_bits = 0x00},
+    {.report = "Object processor error (2-bit): Firstpix > 0\n"},
+    {.report = "Object processor error (4-bit): Firstpix > 0\n"},
+    {.obeyed_bits = 0x30},
+    {.obeyed_bits = 0x20},
+    {.report = "Object processor error (32-bit): Firstpix > 0\n"},
+}};
 
-int skipped_pixels(const op_object& object) {
-    const std::optional<uint32_t> mask = FIRSTPIX_MASKS[object.depth];
-    if (!mask) refuse_firstpix(object, "");
-    return static_cast<int>((object.firstpix & mask.value_or(0)) >> object.depth);
+constexpr std::array<FirstpixRule, 5> SCALED_FIRSTPIX{{
+    {.report = "Object processor error (Scaled 1-bit): Firstpix > 0\n"},
+    {.report = "Object processor error (Scaled 2-bit): Firstpix > 0\n"},
+    {.report = "Object processor error (Scaled 4-bit): Firstpix > 0\n"},
+    {.report = "Object processor error (Scaled 8-bit): Firstpix > 0\n"},
+    {.report = "Object processor error (Scaled 16-bit): Firstpix > 0\n"},
+}};
+
+uint32_t obeyed_firstpix(const op_object& object, std::span<const FirstpixRule> rules) {
+    const FirstpixRule& rule = rules[object.depth];
+    if (object.firstpix != 0 && rule.report != nullptr) win_fatal_error("%s", rule.report);
+    return object.firstpix & rule.obeyed_bits;
 }
 
 int row_pixels(const op_object& object) { return static_cast<int>(object.iwidth * PHRASE_BITS >> object.depth); }
@@ -111,7 +124,7 @@ int op_bitmap(const op_object& object, int half_line) {
     const MemoryPointer data = get_mem_pointer(object.data);
     if (!has_row(object, lines_since_start(object, half_line))) return 0;
     if (misses_line(object, row_pixels(object), false)) return 0;
-    const int skipped = skipped_pixels(object);
+    const int skipped = static_cast<int>(obeyed_firstpix(object, UNSCALED_FIRSTPIX)) / BITS;
     const auto [slots, clipped] = place(object, row_pixels(object) - skipped);
     return draw_row<BITS, BLEND>(object, data, slots, {.start = (skipped + clipped) * Sampling::ONE});
 }
@@ -137,7 +150,7 @@ int op_scaled(const op_object& object, int half_line) {
     if (object.scale.hscale == 0 || !has_row(object, scaled_row(object, half_line))) return 0;
     const int width = row_pixels(object) * object.scale.hscale / UNIT_SCALE;
     if (misses_line(object, width, true)) return 0;
-    refuse_firstpix(object, "Scaled ");
+    obeyed_firstpix(object, SCALED_FIRSTPIX);  // None of it, but it may be refused.
     const auto [slots, clipped] = place(object, width);
     return draw_row<BITS, Blend::replace>(object, data, slots, scaled_sampling(object, clipped));
 }
