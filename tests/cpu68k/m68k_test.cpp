@@ -1,3 +1,4 @@
+#include <sstream>
 #include <stdexcept>
 
 #include "cpu68k/machine.h"
@@ -66,6 +67,29 @@ TEST_F(Slices, MovemIsChargedAsItWalksItsList) {
     on_access = [&] { times.push_back(m68k_cycles_done()); };
     m68k_exec(0);
     EXPECT_THAT(times, testing::ElementsAre(0, 3 * 8, 15 * 8));
+}
+
+// The cycles already spent and the address register, at each access.
+TEST_F(Slices, ABusFunctionSeesTheChargeAndTheStepsMadeBeforeIt) {
+    const std::tuple<const char*, Words, std::vector<std::string>> cases[] = {
+        {"DIVU (A0)+,D0", {0x80D8}, {"4 2002"}},
+        {"DIVS abs.L,D0", {0x81F9, 0, 0x2000}, {"12 2000"}},
+        {"CHK -(A0),D0", {0x41A0}, {"6 1ffe"}},
+        {"MOVEM.L (A0)+,D0-D2", {0x4CD8, 0x0007}, {"0 2000", "8 2004", "16 2008"}},
+        {"MOVEM.L D0/D1,-(A0)", {0x48E0, 0xC000}, {"112 2000", "120 2000"}},
+    };
+    for (const auto& [name, code, expected] : cases) {
+        power_on();
+        load(code);
+        set("a0=2000 @2000=0001");
+        std::vector<std::string> seen;
+        on_access = [&] {
+            seen.push_back(std::to_string(m68k_cycles_done()) + " " +
+                           (std::ostringstream{} << std::hex << m68k_context.regs[M68K_A0]).str());
+        };
+        m68k_exec(0);
+        EXPECT_EQ(seen, expected) << name;
+    }
 }
 
 TEST_F(Slices, ABusFunctionCanEndOne) {
