@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "hostservices/fake_direct_input.h"
@@ -148,6 +149,25 @@ TEST_F(Input, ShuttingDownTwiceGivesEverythingBackOnce) {
     input_poll();
     EXPECT_FALSE(keyboard.acquired || pad.acquired);
     EXPECT_THAT((std::array{keyboard.references, pad.references, fake_direct_input.references}), testing::Each(0));
+}
+
+// Registered before the set-up, so exit calls it after whatever the set-up registered.
+void report_what_is_still_held() {
+    std::fprintf(stderr, "held: %d %d %d", fake_direct_input.references, fake_direct_input.keyboard.references,
+                 fake_direct_input.attached.front()->references);
+}
+
+using InputDeathTest = Input;
+
+// The fatal report ends the program with exit, and an exclusive controller is let go of even then.
+TEST_F(InputDeathTest, AnExitAfterTheSetUpGivesEverythingBack) {
+    EXPECT_EXIT(
+        {
+            std::atexit(report_what_is_still_held);
+            input_init(window);
+            std::exit(1);
+        },
+        testing::ExitedWithCode(1), "held: 0 0 0");
 }
 
 TEST_F(Input, AFailedStepOfTheSetUpIsFatal) {
