@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <span>
+
 #include "hostservices/input.h"
 #include "hostservices/input_state.h"
 
@@ -113,6 +115,8 @@ TEST_F(InputCodes, ByDefaultTheFirstJoypadIsTheKeyboardAndTheSecondTheController
         for (const input_id id : default_joypad_map[pad]) names.push_back(input_get_name(id));
         EXPECT_EQ(names, expected);
     }
+    // Stored mappings hold the codes themselves, and "-" is always written as 0xFF.
+    EXPECT_THAT(std::span(default_joypad_map[1]).first(4), testing::ElementsAre(0x01FFU, 0x0100U, 0x00FFU, 0x0000U));
 }
 
 }  // namespace
