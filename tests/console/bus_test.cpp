@@ -7,7 +7,7 @@ namespace {
 using Bus = ConsoleTest;
 
 // What an access of one width does in one range of addresses.
-enum Outcome { memory, gpu, dsp, cdrom, error, warning, dropped, special };
+enum Outcome { memory, gpu, dsp, cdrom, cd_bios, error, warning, dropped, special };
 
 struct MapRow {
     uint32_t first;
@@ -20,6 +20,7 @@ struct MapRow {
 constexpr auto MEMORY_MAP = std::to_array<MapRow>({
     {0x000000, 0x1FFFFF, {memory, memory, memory}, {memory, memory, memory}},
     {0x600000, 0x7FFFFF, {memory, memory, memory}, {memory, memory, memory}, 0},
+    {0x800000, 0x800003, {memory, memory, memory}, {error, warning, cd_bios}},
     {0x800004, 0xDFFEFF, {memory, memory, memory}, {error, warning, warning}},
     {0xDFFF08, 0xDFFFFF, {memory, cdrom, special}, {error, cdrom, cdrom}},
     {0xE00000, 0xE1FFFF, {error, error, memory}, {error, error, dropped}},
@@ -72,6 +73,7 @@ std::string write_report(Outcome outcome, const Width& width, uint32_t address) 
         case gpu: return formatted("gpu_write%d %08X to %08X\n", width.bits, width.value, address);
         case dsp: return formatted("DSP Write %X to %08X\n", width.value, address);
         case cdrom: return formatted("CD-ROM: Write%d %X to %08X\n", width.bits, width.value, address);
+        case cd_bios: return formatted("CD: Unknown CD function %d\n", static_cast<int>(width.value));
         case error: return formatted("Error: Write%d %X to address %08X\n", width.bits, width.value, address);
         case warning: return formatted("Warning: Write%d %X to address %08X\n", width.bits, width.value, address);
         default: return "";
