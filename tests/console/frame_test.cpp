@@ -101,15 +101,26 @@ TEST_F(Frame, AnInterruptThatIsNeverAcknowledgedStillComesAgain) {
     EXPECT_EQ(mem_read32(COUNTER), 3U);
 }
 
-TEST_F(Frame, LinesAreDrawnFromTheDisplaysBeginningToJustBeforeItsEnd) {
+TEST_F(Frame, LinesAreDrawnOnEvenHalfLinesFromTheDisplaysBeginningToJustBeforeItsEnd) {
     constexpr uint32_t STOP_OBJECT = 0x8000;
     constexpr uint16_t FILL_BACKGROUND = 0x80;
-    mem_write32(STOP_OBJECT + 4, 4);
-    start();
-    video_regs = {.OLP = STOP_OBJECT, .VMODE = FILL_BACKGROUND, .BG = 7, .HDB = 200, .HDE = 520, .VDB = 20, .VDE = 24};
-    system_run_frame();
-    EXPECT_THAT((std::array{frame_buffer[0], frame_buffer[FRAME_LINE_SLOTS], frame_buffer[2 * FRAME_LINE_SLOTS]}),
-                ElementsAre(7, 7, 0));
+    struct Case {
+        uint16_t vdb;
+        std::array<uint32_t, 3> first_lines;
+    };
+    // From an odd beginning the first half-line drawn is the next one, and it draws the top line.
+    for (const auto& [vdb, first_lines] : {Case{20, {7, 7, 0}}, Case{21, {7, 0, 0}}}) {
+        SCOPED_TRACE(vdb);
+        power_on_console();
+        m68k = M68kProgram{0x4000};
+        mem_write32(STOP_OBJECT + 4, 4);
+        start();
+        video_regs = {
+            .OLP = STOP_OBJECT, .VMODE = FILL_BACKGROUND, .BG = 7, .HDB = 200, .HDE = 520, .VDB = vdb, .VDE = 24};
+        system_run_frame();
+        EXPECT_EQ((std::array{frame_buffer[0], frame_buffer[FRAME_LINE_SLOTS], frame_buffer[2 * FRAME_LINE_SLOTS]}),
+                  first_lines);
+    }
 }
 
 // 1000 Hz is a countdown of 26,564 cycles, which 32 half-lines use up.
@@ -163,6 +174,20 @@ TEST_F(Frame, EachProcessorGetsItsShareOfTheFrame) {
     EXPECT_EQ(counts()[1] - before[1], 2U * 525 * 282 / 4);
     // The seventh instruction is the first to pass 60 cycles.
     EXPECT_EQ(counts()[2] - before[2], 2U * 525 * 7 * 7 / 2);
+}
+
+TEST_F(Frame, A68000ThatJumpsWhereNoCodeCanBeFetchedStaysThereAndTheOthersGoOn) {
+    RiscProgram program{GPU.ram};
+    const uint32_t loop = program.movei(COUNTER, 1).nop().here();
+    program.op(RiscOp::addq, 1, 2).op(RiscOp::store, 1, 2).jr(RiscCondition::always, loop).nop();
+    start_core(GPU, program, GPU.ram);
+    m68k.write16(VI, 101).write16(INT1, 1);
+    start_program(m68k.jump(0x200000));  // RAM's first mirror, which data reaches but instructions do not.
+
+    EXPECT_EQ(fatal_text([] { run_frames(2); }), "");
+    EXPECT_EQ(m68k_context.PC, 0x200000U);
+    EXPECT_GT(mem_read32(COUNTER), 525U * 7 * 40 / 4);
+    EXPECT_EQ(video_regs.int_pending, 1);
 }
 
 TEST_F(Frame, TheHorizontalCountStepsWithTheSlices) {
