@@ -176,7 +176,7 @@ TEST_F(Frame, EachProcessorGetsItsShareOfTheFrame) {
     EXPECT_EQ(counts()[2] - before[2], 2U * 525 * 7 * 7 / 2);
 }
 
-TEST_F(Frame, A68000ThatJumpsWhereNoCodeCanBeFetchedStaysThereAndTheOthersGoOn) {
+TEST_F(Frame, A68000WithNoCodeToFetchDoesNotStopTheOthers) {
     RiscProgram program{GPU.ram};
     const uint32_t loop = program.movei(COUNTER, 1).nop().here();
     program.op(RiscOp::addq, 1, 2).op(RiscOp::store, 1, 2).jr(RiscCondition::always, loop).nop();
