@@ -41,6 +41,8 @@ void Dialog::type(int id, const std::string& text) const {
 
 void Dialog::click(int id) const { SendMessageA(control(id), BM_CLICK, 0, 0); }
 
+void Dialog::command(int id) const { SendMessageA(window_, WM_COMMAND, id, 0); }
+
 void Dialog::press_in(int id, BYTE key) const { SendMessageA(control(id), WM_KEYDOWN, key, 0); }
 
 void Dialog::click_and_go_on(int id) const { PostMessageA(control(id), BM_CLICK, 0, 0); }

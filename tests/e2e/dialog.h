@@ -18,9 +18,10 @@ public:
     void turn_to_page(int index) const;
     void type(int id, const std::string& text) const;
 
-    // These two return when the dialog has dealt with it.
+    // These three return when the dialog has dealt with them.
     void click(int id) const;
     void press_in(int id, BYTE key) const;
+    void command(int id) const;  // What the dialog manager makes of Esc (IDCANCEL) or Enter (IDOK).
 
     // For a button that opens another dialog.
     void click_and_go_on(int id) const;

@@ -113,10 +113,12 @@ TEST_F(Window, EscGoesToFullScreenAndBackToTheSamePlace) {
     await_frames();
 }
 
-TEST_F(Window, TheAboutBoxGivesTheVersion) {
+TEST_F(Window, TheAboutBoxGivesTheVersionAndClosesWithOkButNotWithEsc) {
     choose(ABOUT);
     const Dialog box("About Halvorix...");
     EXPECT_EQ(box.text(IDC_VERSION), "Version 0.91");
+    box.command(IDCANCEL);
+    EXPECT_FALSE(IsWindowEnabled(main_window()));  // Ending a modal box would give its owner the input back at once.
     press(VK_RETURN);
     box.await_closed();
 }
