@@ -42,6 +42,13 @@ TEST_F(Slices, AProgramGivesTheSameResultHoweverItIsCut) {
     }
 }
 
+TEST_F(Slices, LeaveTheBitsAboveTheConditionCodesClear) {
+    load({NOP});
+    m68k_context.SR = 0x27FF;  // As a copied context may hold it.
+    m68k_exec(0);
+    expect_state("sr=271f");
+}
+
 TEST_F(Slices, AWriteIntoTheCodeIsSeenByTheNextInstruction) {
     load({0x31FC, 0x7005, 0x1006, NOP});  // MOVE.W #$7005,$1006
     m68k_exec(16);
