@@ -7,13 +7,16 @@ using testing::ElementsAre;
 class Bus : public Machine {
 protected:
     // Eight bytes of host memory at 2000, ahead of a bus function for 1000-2FFF that remembers its last address.
-    void install_small_maps() {
-        m68k_set_read8_map(reads);
-        m68k_set_read16_map(reads);
-        m68k_set_read32_map(reads);
-        m68k_set_write8_map(writes);
-        m68k_set_write16_map(writes);
-        m68k_set_write32_map(writes);
+    // Without the host memory, the maps hold the bus function alone.
+    void install_small_maps(bool with_host_memory = true) {
+        const M68kReadRegion* read_map = with_host_memory ? reads : reads + 1;
+        const M68kWriteRegion* write_map = with_host_memory ? writes : writes + 1;
+        m68k_set_read8_map(read_map);
+        m68k_set_read16_map(read_map);
+        m68k_set_read32_map(read_map);
+        m68k_set_write8_map(write_map);
+        m68k_set_write16_map(write_map);
+        m68k_set_write32_map(write_map);
         called = 0;
     }
 
@@ -75,14 +78,17 @@ TEST_F(Bus, TheFirstRegionThatHoldsAnAddressAnswers) {
 }
 
 TEST_F(Bus, AnAddressInNoRegionReadsAsOnesAndIgnoresWrites) {
-    install_small_maps();
-    m68k_write32(0x3000, 0);
-    EXPECT_EQ(m68k_read8(0x0FFF), 0xFF);
-    EXPECT_EQ(m68k_read32(0x3000), 0xFFFFFFFF);
-    load({0x3050});  // MOVEA.W (A0),A0
-    m68k_exec(0);
-    expect_state("a0=ffffffff");
-    EXPECT_EQ(called, 0);
+    for (const bool with_host_memory : {true, false}) {
+        power_on();
+        install_small_maps(with_host_memory);
+        m68k_write32(0x3000, 0);
+        EXPECT_EQ(m68k_read8(0x0FFF), 0xFF);
+        EXPECT_EQ(m68k_read32(0x3000), 0xFFFFFFFF);
+        load({0x3050});  // MOVEA.W (A0),A0
+        m68k_exec(0);
+        expect_state("a0=ffffffff");
+        EXPECT_EQ(called, 0) << with_host_memory;
+    }
 }
 
 TEST_F(Bus, AnAccessNeverReachesBeyondItsRegionsHostMemory) {
