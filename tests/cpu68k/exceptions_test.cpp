@@ -137,16 +137,19 @@ TEST_F(Interrupts, StopSpendsEverySliceUntilOneIsTaken) {
 }
 
 TEST_F(Interrupts, NoneIsTakenFromAnUnmappedPcAndAnUnmappedRoutineIsAFault) {
-    set("pc=20000 @114=ff030000");
-    m68k_interrupt(7, M68K_AUTO_VECTOR);
-    EXPECT_EQ(m68k_exec(60), M68K_UNMAPPED_PC);
-    EXPECT_EQ(m68k_check_interrupts(), M68K_UNMAPPED_PC);
-    EXPECT_EQ(m68k_context.pending_count, 1);
-    set("pc=1000");
-    EXPECT_EQ(m68k_exec(60), M68K_UNMAPPED_PC);
-    EXPECT_EQ(m68k_cycles_done(), 44);
-    EXPECT_EQ(m68k_context.status, 0);
-    expect_state("pc=30000 a7=7ffa");
+    for (const auto take : {+[] { return m68k_exec(60); }, +[] { return m68k_check_interrupts(); }}) {
+        power_on();
+        set("pc=20000 @114=ff030000");
+        m68k_interrupt(7, M68K_AUTO_VECTOR);
+        EXPECT_EQ(m68k_exec(60), M68K_UNMAPPED_PC);
+        EXPECT_EQ(m68k_check_interrupts(), M68K_UNMAPPED_PC);
+        EXPECT_EQ(m68k_context.pending_count, 1);
+        set("pc=1000");
+        EXPECT_EQ(take(), M68K_UNMAPPED_PC);
+        EXPECT_EQ(m68k_cycles_done(), 44);
+        EXPECT_EQ(m68k_context.status, 0);
+        expect_state("pc=30000 a7=7ffa");
+    }
 }
 
 }  // namespace
