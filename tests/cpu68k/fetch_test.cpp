@@ -93,10 +93,11 @@ TEST_F(Fetch, ThePcRunsOnFromTheTopOfTheAddressSpaceToItsBottom) {
 TEST_F(Fetch, AnEarlierRegionShadowsALaterOneFromEitherSide) {
     add_region(0x1020, Words(2, 0x5281));  // ADDQ.L #1,D1
     Words code(32, 0x5280);                // ADDQ.L #1,D0
+    code.front() = 0x5281;                 // So that code from the wrong place shows.
     code.back() = 0x60E0;                  // BRA.S $1020
     add_region(0x1000, code);
     m68k_exec(31 * 8 + 10 + 8);
-    expect_state("d0=1d d1=4 pc=1024");
+    expect_state("d0=1c d1=5 pc=1024");
 }
 
 TEST_F(Fetch, AnOddPcNeverReadsBeyondItsRegion) {
