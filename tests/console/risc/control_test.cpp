@@ -99,6 +99,22 @@ TEST_P(RiscControl, WhileTheMaskStaysSetAFlagsWriteDoesAllButSwitchBanks) {
     EXPECT_EQ(core.r(31), STACK - 4);
 }
 
+// In a handler the flags show the interrupted code's bank 1 while bank 0 is active, and asking for bank 0 keeps it so.
+TEST_P(RiscControl, AskingForTheActiveBankChangesNothingAtAll) {
+    core.r(31) = STACK;
+    core.write(FLAGS, BANK_1 | enable_bit(0));
+    interrupt(core, 0);
+    core.write(FLAGS, enable_bit(0));
+    EXPECT_EQ(core.read(FLAGS), BANK_1 | enable_bit(0));
+
+    // Nor is it a switch after which the DSP's jump takes the other bank's register.
+    core.r(1) = 0x1000;
+    core.alt(1) = 0x2000;
+    core.run(core.program(0x100).write32(core.address(FLAGS), enable_bit(0)).jump(ALWAYS, 1).nop(), 5);
+    EXPECT_EQ(core.pc(), 0x1000);
+    EXPECT_EQ(core.read(FLAGS), BANK_1 | enable_bit(0));
+}
+
 TEST_P(RiscControl, ACoreThatInterruptsItselfSkipsTheHandlersFirstWord) {
     put_bytes(core.ram, core.program().op(Op::addq, 1, 1).op(Op::addq, 2, 1).bytes());
     core.r(31) = STACK;
