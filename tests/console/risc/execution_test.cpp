@@ -82,6 +82,13 @@ TEST_P(RiscExecution, JrCountsWordsFromItsDelaySlot) {
         core.run(core.program(0x100).op(Op::jr, words, 0).nop(), 2);
         EXPECT_EQ(core.pc(), core.ram + 0x102 + 2 * words);
     }
+
+    // With no displacement the delay slot runs twice.
+    RiscProgram code = core.program().op(Op::jr, 0, static_cast<int>(ALWAYS));
+    core.r(1) = 0;
+    core.run(count(code, 1), 3);
+    EXPECT_EQ(core.r(1), 2);
+    EXPECT_EQ(core.pc(), core.ram + 4);
 }
 
 TEST_P(RiscExecution, ADelaySlotKnowsItsOwnAddress) {
