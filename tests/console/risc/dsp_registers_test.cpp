@@ -29,6 +29,11 @@ TEST_F(DspRegisters, EachAnswersAtItsOwnWidthsOnly) {
                every(4, LTXD, 0xF1A154)));
 }
 
+TEST_F(DspRegisters, AnUnansweredWriteShowsAWordAsFourDigitsAndALongAsEight) {
+    EXPECT_EQ(fatal_text([] { mem_write16(0xF10040, 5); }), "DSP Write 0005 to 00F10040\n");
+    EXPECT_EQ(fatal_text([] { mem_write32(0xF10040, 5); }), "DSP Write 00000005 to 00F10040\n");
+}
+
 TEST_F(DspRegisters, ALongSetsOneTimerRegisterFromItsHighHalf) {
     mem_write16(JPIT1 + 2, 1);
     mem_write32(JPIT1, 0x0001FFFF);
