@@ -200,6 +200,16 @@ TEST_F(DspControl, TheDspStepsAGpuInstructionThatInterruptsTheDsp) {
     EXPECT_EQ(DSP.pc(), DSP.ram + 8);
 }
 
+TEST_F(DspControl, AResetLeavesWhereTheBanksWereLastSwitched) {
+    DSP.write(PC, DSP.ram + 0x100);
+    DSP.write(FLAGS, BANK_1);
+    DSP.reset();
+    DSP.r(1) = 0x1000;
+    DSP.alt(1) = 0x2000;
+    DSP.run(DSP.program(0x100).jump(ALWAYS, 1).nop(), 2);
+    EXPECT_EQ(DSP.pc(), 0x2000);
+}
+
 TEST_F(DspControl, InterruptingThe68000AndSteppingAreFatal) {
     EXPECT_EQ(fatal_text([] { DSP.write(CTRL, INTERRUPT_CPU | STEP); }), "DSP CPU Interrupt not implemented.\n");
     EXPECT_EQ(fatal_text([] { DSP.write(CTRL, STEP); }), "DSP Single stepping not implemented.\n");
