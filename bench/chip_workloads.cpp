@@ -20,7 +20,7 @@ namespace {
 
 using namespace blitter;
 
-constexpr int SLICES_PER_FRAME = 7 * HALF_LINES_PER_FRAME;
+constexpr int SLICES_PER_FRAME = SLICES_PER_HALF_LINE * HALF_LINES_PER_FRAME;
 constexpr uint32_t SOURCE_BITMAP = 0x40000;
 constexpr uint32_t FILL_PATTERN = 0x5A5A5A5A;
 
@@ -44,7 +44,7 @@ Job m68k_job() {
     M68kProgram program{0x4000};
     append_mixed_code(program);
     start_program(program);
-    return processor_job(m68k_run_cycles, SLICES_PER_FRAME, 60, m68k_instructions_run);
+    return processor_job(m68k_run_cycles, SLICES_PER_FRAME, M68K_SLICE, m68k_instructions_run);
 }
 
 Job risc_job(const RiscCore& core, void (*exec)(int), int slices, int budget) {
@@ -150,7 +150,7 @@ Job conversion_job() {
 std::vector<Workload> chip_workloads() {
     return {
         {"68000", "instruction", 55, m68k_job},
-        {"GPU", "instruction", 32, [] { return risc_job(GPU, gpu_exec, SLICES_PER_FRAME, 120); }},
+        {"GPU", "instruction", 32, [] { return risc_job(GPU, gpu_exec, SLICES_PER_FRAME, GPU_SLICE); }},
         {"DSP", "instruction", 32, [] { return risc_job(DSP, dsp_exec, HALF_LINES_PER_FRAME, CYCLES_PER_HALF_LINE); }},
         {"8-bit fill", "pixel", 14, [] { return fill_job(3); }},
         {"16-bit fill", "pixel", 14, [] { return fill_job(4); }},

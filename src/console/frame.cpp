@@ -19,10 +19,7 @@
 
 namespace {
 
-// The 68000 and the GPU talk to each other a lot, so they take turns several times in a half-line.
-constexpr int SLICES_PER_HALF_LINE = 7;
-constexpr int M68K_SLICE = 60;
-constexpr int GPU_SLICE = 120;
+// How far the horizontal count moves on in each slice.
 constexpr int HC_PER_SLICE = 241;
 
 // The one interrupt, if any, that the DSP gets in each half-line.
