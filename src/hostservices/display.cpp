@@ -22,6 +22,7 @@ constexpr UINT SDK_VERSION = 31;
 constexpr int BACK_BUFFER_COUNT = 2;
 constexpr int TEXTURE_WIDTH = 1024;
 constexpr int TEXTURE_HEIGHT = 256;
+constexpr int FONT_HEIGHT = 10;
 
 constexpr D3DCOLOR BLACK = 0xFF000000;
 constexpr D3DCOLOR WHITE = 0xFFFFFFFF;
@@ -40,11 +41,13 @@ struct TextPoint {
 };
 
 // The whole texture at twice its size, so most of it lies off the screen.
+constexpr float QUAD_RIGHT = 2 * TEXTURE_WIDTH - 1;
+constexpr float QUAD_BOTTOM = 2 * TEXTURE_HEIGHT - 1;
 constexpr std::array<QuadVertex, 4> QUAD = {{
     {0, 0, 1, 1, 0, 0},
-    {2047, 0, 1, 1, 1, 0},
-    {2047, 511, 1, 1, 1, 1},
-    {0, 511, 1, 1, 0, 1},
+    {QUAD_RIGHT, 0, 1, 1, 1, 0},
+    {QUAD_RIGHT, QUAD_BOTTOM, 1, 1, 1, 1},
+    {0, QUAD_BOTTOM, 1, 1, 0, 1},
 }};
 
 ComPtr<IDirect3D9> d3d;
@@ -97,7 +100,7 @@ void clear_swap_chain() {
 }
 
 void create_font() {
-    const GdiObject<HFONT> text_gdi_font(CreateFontA(10, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
+    const GdiObject<HFONT> text_gdi_font(CreateFontA(FONT_HEIGHT, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
                                                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                                      DEFAULT_PITCH, "FixedSys"));
     if (!text_gdi_font) win_fatal_error("Direct3D error: Couldn't create font.\n");
