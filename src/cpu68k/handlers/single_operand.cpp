@@ -50,9 +50,9 @@ int m68k_op_tas(uint32_t word) {
     return by_place<Byte, mode>(4, 14);
 }
 
-template <Mode mode>
+template <Condition condition, Mode mode>
 int m68k_op_scc(uint32_t word) {
-    const bool set = is_true(static_cast<Condition>(word >> 8 & 15));
+    const bool set = is_true(condition);
     const Operand<Byte, mode> operand{low_register(word)};
     operand.read();
     operand.write(set ? 0xFF : 0);
@@ -74,7 +74,10 @@ void define_single_operand_operations() {
     define_sizes_and_modes<DATA_ALTERABLE_MODES>("0100 1010 ss mmm rrr",
                                                  []<class Size, Mode mode>() { return m68k_op_tst<Size, mode>; });
     define_modes<DATA_ALTERABLE_MODES>("0100 1010 11 mmm rrr", []<Mode mode>() { return m68k_op_tas<mode>; });
-    define_modes<DATA_ALTERABLE_MODES>("0101 cccc 11 mmm rrr", []<Mode mode>() { return m68k_op_scc<mode>; });
+    for_each_constant<CONDITION_COUNT>([]<unsigned code>() {
+        define_modes<DATA_ALTERABLE_MODES>(Pattern{"0101 cccc 11 mmm rrr"}.with('c', code),
+                                           []<Mode mode>() { return m68k_op_scc<static_cast<Condition>(code), mode>; });
+    });
 }
 
 }  // namespace cpu68k
