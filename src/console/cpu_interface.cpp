@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr uint32_t RESET_SP_VECTOR = 0;
-constexpr uint32_t RESET_PC_VECTOR = 4;
-
 // Every list has one record more than is filled in, which ends it. The mirrors of RAM hold no code.
 std::array<m68k_fetch_region, 4> fetch_map;
 
@@ -37,8 +34,8 @@ void m68k_init_memory_map() {
 }
 
 void m68k_reset_with_vectors(uint32_t pc, uint32_t sp) {
-    mem_write32(RESET_SP_VECTOR, sp);
-    mem_write32(RESET_PC_VECTOR, pc);
+    mem_write32(M68K_RESET_SP_VECTOR, sp);
+    mem_write32(M68K_RESET_PC_VECTOR, pc);
     if (m68k_reset() != M68K_OK) win_fatal_error("M68K reset failed.");
 }
 

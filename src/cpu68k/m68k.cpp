@@ -9,8 +9,6 @@ using namespace cpu68k;
 
 namespace {
 
-constexpr uint32_t RESET_SP_VECTOR = 0;
-constexpr uint32_t RESET_PC_VECTOR = 4;
 constexpr uint32_t RESET_SR = 0x2700;
 
 bool stopped() { return m68k_context.status & M68K_STOPPED; }
@@ -64,15 +62,15 @@ int m68k_init() {
 
 int m68k_reset() {
     m68k_context.status &= ~(M68K_RUNNING | M68K_STOPPED);
-    if (m68k_fetch_pointer(RESET_PC_VECTOR) == nullptr) return M68K_UNMAPPED_PC;
+    if (m68k_fetch_pointer(M68K_RESET_PC_VECTOR) == nullptr) return M68K_UNMAPPED_PC;
     m68k_context.SR = RESET_SR;
     m68k_context.regs = {};
     m68k_context.pending_vector = {};
     m68k_context.pending_count = 0;
     m68k_clear_cycles();
-    if (!m68k_remap_pc(read_reset_vector(RESET_PC_VECTOR))) return m68k_exec_fault_exit();
-    if (m68k_fetch_pointer(RESET_SP_VECTOR) == nullptr) return M68K_UNMAPPED_PC;
-    stack_pointer() = m68k_context.inactive_sp = read_reset_vector(RESET_SP_VECTOR);
+    if (!m68k_remap_pc(read_reset_vector(M68K_RESET_PC_VECTOR))) return m68k_exec_fault_exit();
+    if (m68k_fetch_pointer(M68K_RESET_SP_VECTOR) == nullptr) return M68K_UNMAPPED_PC;
+    stack_pointer() = m68k_context.inactive_sp = read_reset_vector(M68K_RESET_SP_VECTOR);
     return M68K_OK;
 }
 

@@ -99,6 +99,10 @@ inline M68kContext m68k_context;
 // To be called before anything else, and again after clearing the context. Only the first call builds the opcode table.
 int m68k_init();
 
+// The addresses of the reset vectors.
+inline constexpr uint32_t M68K_RESET_SP_VECTOR = 0;
+inline constexpr uint32_t M68K_RESET_PC_VECTOR = 4;
+
 // Takes the stack pointer from address 0 and the PC from address 4, through the fetch map.
 int m68k_reset();
 
