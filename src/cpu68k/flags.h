@@ -9,6 +9,15 @@
 
 namespace cpu68k {
 
+// The bits of the condition codes, the low byte of SR.
+inline constexpr uint32_t CCR_C = 1;
+inline constexpr uint32_t CCR_V = 2;
+inline constexpr uint32_t CCR_Z = 4;
+inline constexpr uint32_t CCR_N = 8;
+inline constexpr uint32_t CCR_X = 16;
+inline constexpr uint32_t CCR_MASK = 0x1F;
+inline constexpr uint32_t SR_SYSTEM_BYTE = 0xFF00;
+
 struct FlagImage {
     int64_t nz;  // The last result, sign-extended. N is its sign but Z looks only at its low half, so both can be set.
     bool v;
@@ -33,21 +42,19 @@ struct FlagImage {
         c = false;
     }
 
-    uint32_t ccr() const { return c + 2 * v + 4 * z() + 8 * n() + 16 * x; }
+    uint32_t ccr() const { return c * CCR_C + v * CCR_V + z() * CCR_Z + n() * CCR_N + x * CCR_X; }
 
     static constexpr FlagImage from_ccr(uint32_t ccr) {
         FlagImage image{};
-        image.c = ccr & 1;
-        image.v = ccr & 2;
-        image.set_nz(ccr & 8, ccr & 4);
-        image.x = ccr & 16;
+        image.c = ccr & CCR_C;
+        image.v = ccr & CCR_V;
+        image.set_nz(ccr & CCR_N, ccr & CCR_Z);
+        image.x = ccr & CCR_X;
         return image;
     }
 };
 
 inline FlagImage flags{};
-
-inline constexpr uint32_t CCR_MASK = 0x1F;
 
 inline constexpr auto FLAG_IMAGES = [] {
     std::array<FlagImage, CCR_MASK + 1> images{};
@@ -56,6 +63,6 @@ inline constexpr auto FLAG_IMAGES = [] {
 }();
 
 inline void unpack_flags() { flags = FLAG_IMAGES[m68k_context.SR & CCR_MASK]; }
-inline void fold_flags() { m68k_context.SR = (m68k_context.SR & 0xFF00) | flags.ccr(); }
+inline void fold_flags() { m68k_context.SR = (m68k_context.SR & SR_SYSTEM_BYTE) | flags.ccr(); }
 
 }  // namespace cpu68k
