@@ -13,6 +13,7 @@ constexpr uint8_t X_AXIS = 0;
 constexpr uint8_t Y_AXIS = 1;
 constexpr uint8_t PLUS = 0;
 constexpr uint8_t MINUS = 0xFF;
+constexpr uint8_t HELD_BIT = 0x80;  // Of a key's or a button's state byte.
 
 struct AxisNames {
     const char* plus;
@@ -41,7 +42,7 @@ struct InputCode {
     uint8_t detail;  // The key code, the button's number or the axis's direction.
 };
 
-bool is_held(uint8_t state) { return state & 0x80; }
+bool is_held(uint8_t state) { return (state & HELD_BIT) != 0; }
 
 bool is_pushed(const Axis& state, uint8_t direction) {
     if (!state.range) return false;
