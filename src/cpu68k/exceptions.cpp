@@ -24,10 +24,10 @@ int refuse_instruction(uint32_t vector_address) {
 
 void push_exception_frame(uint32_t new_sr) {
     exchange_stacks_in_user_mode();
-    m68k_bus_write<Long>(stack_pointer() - 4, m68k_context.PC);
-    m68k_bus_write<Word>(stack_pointer() - 6, m68k_context.SR);
+    m68k_bus_write<Long>(stack_pointer() - EXCEPTION_FRAME_BYTES + FRAME_PC_OFFSET, m68k_context.PC);
+    m68k_bus_write<Word>(stack_pointer() - EXCEPTION_FRAME_BYTES, m68k_context.SR);
     m68k_context.SR = new_sr & SR_MASK;
-    stack_pointer() -= 6;
+    stack_pointer() -= EXCEPTION_FRAME_BYTES;
 }
 
 int m68k_exception(uint32_t vector_address, int cycles) {

@@ -20,6 +20,10 @@ int m68k_exception_line_f();
 int m68k_exception_zero_divide();
 int m68k_exception_chk();
 
+// An exception frame holds SR, and then the PC above it. RTE takes it down.
+inline constexpr uint32_t FRAME_PC_OFFSET = 2;
+inline constexpr uint32_t EXCEPTION_FRAME_BYTES = 6;
+
 // Writes the PC and SR to the supervisor's stack, which becomes the active one, and then replaces SR.
 void push_exception_frame(uint32_t new_sr);
 

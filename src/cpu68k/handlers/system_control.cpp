@@ -49,8 +49,8 @@ int m68k_op_move_from_usp(uint32_t word) {
 
 int m68k_op_rte(uint32_t) {
     store_sr(m68k_bus_read<Word>(stack_pointer()));
-    const Long target = m68k_bus_read<Long>(stack_pointer() + 2);
-    stack_pointer() += 6;
+    const Long target = m68k_bus_read<Long>(stack_pointer() + FRAME_PC_OFFSET);
+    stack_pointer() += EXCEPTION_FRAME_BYTES;
     if (!m68k_remap_pc(target)) return 0;
     exchange_stacks_in_user_mode();
     return 20;
