@@ -17,8 +17,8 @@ namespace {
 
 constexpr uint64_t SMALLEST_IMAGE = 1024;
 
-// A cartridge begins with its signature block; then come its bus set-up, its start address and its flags.
-constexpr uint8_t CARTRIDGE_FIRST_BYTE = 0xF6;
+// A cartridge's header follows its boot block: its bus set-up, then its start address. The boot block and the flags
+// after the start address differ from cartridge to cartridge, and only the boot ROM, which is not run, reads them.
 constexpr size_t CARTRIDGE_HEADER = 0x400;
 constexpr uint32_t CARTRIDGE_BUS_SETUP = 0x04040404;
 constexpr uint32_t CARTRIDGE_START = 0x802000;
@@ -35,9 +35,8 @@ std::optional<uint32_t> long_at(std::span<const uint8_t> file, size_t offset) {
 }
 
 bool place_as_cartridge(RomImage& image) {
-    if (image.bytes[0] != CARTRIDGE_FIRST_BYTE || long_at(image.bytes, CARTRIDGE_HEADER) != CARTRIDGE_BUS_SETUP ||
-        long_at(image.bytes, CARTRIDGE_HEADER + 4) != CARTRIDGE_START ||
-        long_at(image.bytes, CARTRIDGE_HEADER + 8) != 0U) {
+    if (long_at(image.bytes, CARTRIDGE_HEADER) != CARTRIDGE_BUS_SETUP ||
+        long_at(image.bytes, CARTRIDGE_HEADER + 4) != CARTRIDGE_START) {
         return false;
     }
     image.load = CARTRIDGE_RANGE.first;

@@ -42,12 +42,12 @@ TEST_F(Rom, TheHeaderDecidesWhereAnImageGoes) {
     const std::vector<Case> cases{
         {"cartridge", game, cartridge, 0x800000, 0x802000},
         {"cartridge with JAGR", patched(game, 8, {'J', 'A', 'G', 'R'}), cartridge, 0x800000, 0x802000},
-        {"shortest cartridge", cut(game, 1036), cartridge, 0x800000, 0x802000},
-        {"header cut short", cut(game, 1035), raw},
-        {"other first byte", patched(game, 0, {0xF7}), raw},
+        {"shortest cartridge", cut(game, 1032), cartridge, 0x800000, 0x802000},
+        {"header cut short", cut(game, 1031), raw},
+        {"any first byte", patched(game, 0, {0xFC}), cartridge, 0x800000, 0x802000},
+        {"any flags", patched(game, 0x408, {0xFF, 0xFF, 0xFF, 0xFF}), cartridge, 0x800000, 0x802000},
         {"other bus set-up", patched(game, 0x403, {0}), raw},
         {"other start", patched(game, 0x406, {0x40}), raw},
-        {"other flags", patched(game, 0x40B, {1}), raw},
         {"JAGR", jagr_image(0x4000, 0x4010, {}, 0x10), jagr, 0x3FDE, 0x4010},
         {"last JAGR offset", jagr_image(0x4000, 0x4000, {}, 1023), jagr, 0x4000 - 1023 - 18, 0x4000},
         {"JAGR too late", jagr_image(0x4000, 0x4000, {}, 1024), raw},
@@ -104,6 +104,29 @@ TEST_F(Rom, AnImageThatIsRefusedOrOnlyLookedAtChangesNothing) {
     EXPECT_EQ(start_address, 0x802000U);
     EXPECT_EQ(eeprom_words[0], 0x1234);
     EXPECT_EQ(eeprom_path, "saves/first.epr");
+}
+
+// Published cartridges begin their boot blocks with other bytes than 0xF6, and many have flags after the start address.
+TEST_F(Rom, EveryCartridgeRunsFromItsStartAndKeepsItsSavedGame) {
+    settings.eeprom_folder = folder.path();
+    M68kProgram program{CARTRIDGE_CODE_ADDRESS};
+    program.write16(0x1000, 0x600D).loop_forever();
+    const Bytes game = cartridge_image(program.bytes());
+    const std::vector<std::pair<std::string, Bytes>> cartridges{
+        {"plain", game},
+        {"published", patched(patched(game, 0, {0xFC}), 0x408, {0, 0, 0, 1})},
+    };
+    for (const auto& [name, file] : cartridges) {
+        SCOPED_TRACE(name);
+        folder.write(name + ".epr", Bytes{0x34, 0x12});
+        mem_write16(0x1000, 0);
+        ASSERT_TRUE(rom_load_image(rom_parse_image(folder.write(name + ".jag", file)).value()));
+        EXPECT_EQ(eeprom_path, folder.path() + "/" + name + ".epr");
+        EXPECT_EQ(eeprom_words[0], 0x1234);
+        system_run_frame();
+        EXPECT_EQ(mem_read16(0x1000), 0x600DU);
+        eeprom_words[0] = 0;
+    }
 }
 
 TEST_F(Rom, AJagrImageRunsFromItsStartAddress) {
