@@ -35,6 +35,12 @@ void connect_port() {
                       shortest_way(m68k_context.*write_map, &write_through_map<Size, write_map>)};
 }
 
+// A write function is handed the caller's whole value; of a byte or a word it uses only the low bits.
+template <class Size>
+void write_whole(uint32_t address, uint32_t value) {
+    bus_port<Size>.write(address & ADDRESS_MASK, value);
+}
+
 template <class Region>
 void install(const Region*& slot, const Region* map) {
     slot = map;
@@ -70,6 +76,6 @@ const M68kWriteRegion* m68k_get_write32_map() { return m68k_context.write32_map;
 uint32_t m68k_read8(uint32_t address) { return m68k_bus_read<Byte>(address); }
 uint32_t m68k_read16(uint32_t address) { return m68k_bus_read<Word>(address); }
 uint32_t m68k_read32(uint32_t address) { return m68k_bus_read<Long>(address); }
-void m68k_write8(uint32_t address, uint32_t value) { m68k_bus_write<Byte>(address, value); }
-void m68k_write16(uint32_t address, uint32_t value) { m68k_bus_write<Word>(address, value); }
-void m68k_write32(uint32_t address, uint32_t value) { m68k_bus_write<Long>(address, value); }
+void m68k_write8(uint32_t address, uint32_t value) { write_whole<Byte>(address, value); }
+void m68k_write16(uint32_t address, uint32_t value) { write_whole<Word>(address, value); }
+void m68k_write32(uint32_t address, uint32_t value) { write_whole<Long>(address, value); }

@@ -28,6 +28,8 @@ AddressRange unshadowed_range(const m68k_fetch_region* region, uint32_t address)
     return range;
 }
 
+}  // namespace
+
 const uint8_t* gather_instruction() {
     for (uint32_t offset = 0; offset < LONGEST_INSTRUCTION; offset += sizeof(Word)) {
         const Word word = read_program_word(m68k_context.PC + offset);
@@ -35,8 +37,6 @@ const uint8_t* gather_instruction() {
     }
     return gathered_instruction.data();
 }
-
-}  // namespace
 
 bool move_window() {
     const uint32_t address = m68k_context.PC & ADDRESS_MASK;

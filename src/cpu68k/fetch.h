@@ -30,6 +30,12 @@ bool move_window();
 // The host bytes of an instruction that lies outside the window. Null as above.
 const uint8_t* locate_instruction();
 
+// A copy of the instruction at the PC, read word by word through the fetch map, open bus where no region holds a word.
+const uint8_t* gather_instruction();
+
+// A bus function may have moved the PC: what is left of the instruction is read from where the PC now points.
+inline void resume_at_pc() { stream.pc_host = pc_in_window() ? stream.window + window_offset() : gather_instruction(); }
+
 // Loads the PC. False if no fetch region holds it, which ends the slice before another instruction runs.
 inline bool m68k_remap_pc(uint32_t pc) {
     m68k_context.PC = pc;

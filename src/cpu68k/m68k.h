@@ -1,7 +1,8 @@
 // The MC68000: an interpreter that runs timed slices of machine code against the memory maps that its host installs.
 // It knows nothing of the console. There are no address errors, bus errors or trace exceptions.
 //
-// A bus function may read and write the registers, request and cancel interrupts, end the slice, and throw.
+// A bus function may read and write the registers, request and cancel interrupts, end the slice, and throw. If it moves
+// the PC, the rest of the instruction is read from there.
 #pragma once
 
 #include <array>
@@ -147,7 +148,8 @@ const M68kWriteRegion* m68k_get_write32_map();
 // Null for an address that no fetch region holds.
 const uint8_t* m68k_fetch_pointer(uint32_t address);
 
-// Accesses through the data maps. An address that no region holds reads as all ones and ignores writes.
+// Accesses through the data maps. An address that no region holds reads as all ones and ignores writes. A write
+// function is handed the whole value, and uses only as many low bits as it writes.
 uint32_t m68k_read8(uint32_t address);
 uint32_t m68k_read16(uint32_t address);
 uint32_t m68k_read32(uint32_t address);

@@ -67,6 +67,12 @@ TEST_F(Bus, HostMemoryHoldsWordsInTheHostsByteOrder) {
     EXPECT_EQ(called, 0);
 }
 
+TEST_F(Bus, AWriteFunctionIsHandedTheWholeValue) {
+    m68k_write8(0x2000, 0x12345678);
+    m68k_write16(0x2000, 0x9ABCDEF0);
+    EXPECT_THAT(accesses, ElementsAre("w8 2000=12345678", "w16 2000=9abcdef0"));
+}
+
 TEST_F(Bus, TheFirstRegionThatHoldsAnAddressAnswers) {
     install_small_maps();
     for (const uint32_t address : {0x1000, 0x1FFF, 0x2008, 0x2FFF}) {

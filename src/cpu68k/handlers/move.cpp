@@ -4,11 +4,21 @@
 namespace cpu68k {
 namespace {
 
+// The destination modes whose address comes from extension words.
+constexpr ModeSet EXTENDED_DESTINATIONS =
+    only(Mode::displacement) | only(Mode::indexed) | only(Mode::absolute_word) | only(Mode::absolute_long);
+
+// A bus function that reads the source may move the PC, and the destination's extension words then follow from there.
+template <Mode source, Mode destination>
+constexpr bool resumes_after_read =
+    !is_register(source) && source != Mode::immediate && contains(EXTENDED_DESTINATIONS, destination);
+
 // The destination's address is formed last, so it sees a step of the source's register.
 // Quirk: -(An) costs as much for a destination as for a source, 2 cycles more than on the chip.
 template <class Size, Mode source, Mode destination>
 int m68k_op_move(uint32_t word) {
     const Size value = read_source<Size, source>(word);
+    if constexpr (resumes_after_read<source, destination>) resume_at_pc();
     flags.set_logical(value);
     Operand<Size, destination>{high_register(word)}.write(value);
     return 4 + ADDRESS_TIME<Size, source> + ADDRESS_TIME<Size, destination>;
