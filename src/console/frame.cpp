@@ -13,9 +13,7 @@
 #include "console/video/display_conversion.h"
 #include "console/video/object_processor.h"
 #include "console/video/video_registers.h"
-#include "hostservices/input.h"
-#include "hostservices/settings.h"
-#include "hostservices/sound.h"
+#include "hostservices/host.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "console/bits.h"
-#include "hostservices/input.h"
+#include "hostservices/host.h"
 
 namespace {
 

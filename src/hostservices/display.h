@@ -1,9 +1,8 @@
-// The picture: a texture that the console fills once a frame, shown through Direct3D 9. For each frame the application
-// then calls d3d_draw_frame, perhaps d3d_draw_text, and d3d_present.
+// The picture: a texture that the console fills once a frame (host.h), shown through Direct3D 9. For each frame the
+// application then calls d3d_draw_frame, perhaps d3d_draw_text, and d3d_present.
 #pragma once
 
-#include <cstdint>
-
+#include "hostservices/host.h"
 #include "hostservices/window_handle.h"
 
 inline constexpr int DISPLAY_WIDTH = 640;
@@ -15,11 +14,6 @@ void d3d_shutdown();
 
 // Changes to full screen, where the cursor is hidden, or back to the window. The frame texture comes back black.
 void d3d_reset(WindowHandle window, bool fullscreen);
-
-// Opens the frame texture, 1024 x 256 texels of 0xAARRGGBB, and discards what it held. The pitch counts texels.
-// A failed lock gives null bits, and is unlocked all the same.
-void d3d_lock_frame(uint32_t*& bits, int& pitch);
-void d3d_unlock_frame();
 
 // Draws the texture's top left 320 x 240 texels at twice their size.
 void d3d_draw_frame();

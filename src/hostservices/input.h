@@ -1,5 +1,5 @@
 // The keyboard and the game controller, read through DirectInput 8 and mapped onto the buttons of two joypads.
-// The console asks for joypad buttons; the application edits and stores the mapping.
+// The console asks for joypad buttons (host.h); the application edits and stores the mapping.
 #pragma once
 
 #include <array>
@@ -7,34 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "hostservices/host.h"
 #include "hostservices/window_handle.h"
-
-enum class joypad_button : uint8_t {
-    up,
-    down,
-    left,
-    right,
-    a,
-    b,
-    c,
-    option,
-    pause,
-    star,
-    hash,
-    keypad_0,
-    keypad_1,
-    keypad_2,
-    keypad_3,
-    keypad_4,
-    keypad_5,
-    keypad_6,
-    keypad_7,
-    keypad_8,
-    keypad_9,
-};
-
-inline constexpr int JOYPAD_COUNT = 2;
-inline constexpr int JOYPAD_BUTTON_COUNT = 21;
 
 // Names a key, a controller's button or one direction of a controller's axis. Mappings are stored in this form.
 //   A key:        bit 24 set, bits 0-7 the DirectInput key code.
@@ -52,11 +26,8 @@ inline JoypadMap joypad_map{};
 void input_init(WindowHandle window);
 void input_shutdown();
 
-// Reads the devices. Every question about inputs is answered from the last poll.
-void input_poll();
-
+// Like joypad_button_pressed, this answers from the last input_poll.
 bool input_is_active(input_id id);
-bool joypad_button_pressed(int pad, joypad_button button);
 
 // The first active input: keys come before a controller's buttons, and those before its axes.
 std::optional<input_id> input_scan_any();

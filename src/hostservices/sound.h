@@ -1,10 +1,8 @@
 // The sound output: the console's samples, resampled and played through DirectSound 8 from one looping buffer.
-// The console hands over the samples; the application says when they are to be heard.
+// The console hands over the samples (host.h); the application says when they are to be heard.
 #pragma once
 
-#include <cstdint>
-#include <span>
-
+#include "hostservices/host.h"
 #include "hostservices/window_handle.h"
 
 // Opens the default device and creates the buffer. Every failure is fatal.
@@ -18,6 +16,3 @@ void sound_destroy_buffer();
 // The buffer keeps its contents and its position while it is stopped. Without a buffer, both do nothing.
 void sound_play();
 void sound_stop();
-
-// Queues one period of sound. Each channel's samples, however many, are spread over the whole period.
-void sound_update(std::span<const int16_t> left, std::span<const int16_t> right, float milliseconds);

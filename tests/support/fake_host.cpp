@@ -8,10 +8,7 @@
 #include "console/cd/cd_image.h"
 #include "console/rom.h"
 #include "console/system.h"
-#include "hostservices/display.h"
-#include "hostservices/fatal_error.h"
-#include "hostservices/settings.h"
-#include "hostservices/sound.h"
+#include "hostservices/host.h"
 
 void power_on_console() {
     system_free_memory();

@@ -1,5 +1,5 @@
-// Stands in for the Windows host under the console: it holds the joypads and keeps the picture and the sound, and its
-// fatal report throws.
+// Stands in for the Windows host under the console, with all that hostservices/host.h declares: it holds the joypads
+// and keeps the picture and the sound, and its fatal report throws.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "hostservices/input.h"
+#include "hostservices/host.h"
 #include "support/bytes.h"
 #include "support/m68k_program.h"
 

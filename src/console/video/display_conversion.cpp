@@ -7,7 +7,7 @@
 #include "console/video/colour_tables.h"
 #include "console/video/frame_lines.h"
 #include "console/video/video_registers.h"
-#include "hostservices/display.h"
+#include "hostservices/host.h"
 
 namespace video {
 namespace {
