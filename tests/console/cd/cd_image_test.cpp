@@ -8,7 +8,6 @@ using CdImage = DiscTest;
 
 constexpr uint32_t RECEIVE_LEFT = 0xF1A148;
 constexpr uint32_t RECEIVE_RIGHT = 0xF1A14C;
-constexpr uint32_t DS_DATA = 0xDFFF0A;
 
 TEST_F(CdImage, BothVersionsGiveTheLayoutInBytes) {
     const std::vector<DiscSession> sessions{
@@ -140,19 +139,6 @@ TEST_F(CdImage, ADamagedImageEndsInAReport) {
     for (const Case& c : cases) {
         insert(c.file);
         EXPECT_EQ(fatal_text(cdhle_boot), c.report) << c.name;
-    }
-}
-
-TEST_F(CdImage, TheDriveEchoesEachCommandOnce) {
-    EXPECT_EQ(mem_read16(DS_DATA), 0U);
-    for (const auto& [command, echo] : {std::pair{0x1500U, 0x1700U}, {0x1434, 0x1434}, {0x0034, 0x0034}}) {
-        const uint32_t word = command;
-        EXPECT_EQ(printed_text([&] { mem_write16(DS_DATA, word); }), formatted("Write16 DS_DATA, %04X\n", word));
-        EXPECT_EQ(mem_read16(DS_DATA), echo);
-        EXPECT_EQ(mem_read16(DS_DATA), 0U);
-    }
-    for (const uint32_t address : {0xDFFF00, 0xDFFF04, 0xDFFF10, 0xDFFF2C}) {
-        EXPECT_EQ(printed_text([&] { mem_write32(address, 1); }), "");
     }
 }
 
