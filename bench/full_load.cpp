@@ -56,7 +56,8 @@ void start_dsp() {
     constexpr uint32_t SERIAL_VECTOR = DSP.ram + 0x10;
     constexpr uint32_t ENABLE_SERIAL_INTERRUPT = 0x20;
     RiscProgram program{SERIAL_VECTOR};
-    program.op(RiscOp::addqt, 32, WAVE).store_at(LTXD, WAVE).store_at(RTXD, WAVE).return_from_interrupt(DSP.flags);
+    program.op(risc::Opcode::addqt, 32, WAVE).store_at(LTXD, WAVE).store_at(RTXD, WAVE);
+    program.return_from_interrupt(DSP.flags);
     const uint32_t entry = program.here();
     program.movei(DSP.ram + 0x2000, 31).write32(SCLK, 18).write32(DSP.flags, ENABLE_SERIAL_INTERRUPT);
     append_mixed_code(program, DSP);

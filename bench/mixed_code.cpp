@@ -40,7 +40,7 @@ void append_mixed_code(M68kProgram& program) {
 }
 
 void append_mixed_code(RiscProgram& program, const RiscCore& core) {
-    using enum RiscOp;
+    using enum risc::Opcode;
     constexpr int INDEX = 2, MASK = 10, MAIN_WORD = 11, COUNTER = 12, PASSES = 13, LOOP = 20;
     put_bytes(core.main_ram_data, counting_bytes(DATA_SIZE));
     program.movei(core.main_ram_data, 14).movei(core.local_data(), 15).movei(core.local_data(), COUNTER);

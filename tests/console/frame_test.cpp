@@ -7,6 +7,7 @@
 namespace {
 
 using testing::ElementsAre;
+using Op = risc::Opcode;
 
 constexpr uint32_t HC = 0xF00004;
 constexpr uint32_t VC = 0xF00006;
@@ -56,7 +57,7 @@ protected:
 
     void log_half_lines_of(const Core& core, int interrupt) {
         start_handler(core, interrupt, [](RiscProgram& handler) {
-            handler.movei(VC, 3).op(RiscOp::loadw, 3, 3).op(RiscOp::storew, 1, 3).op(RiscOp::addq, 2, 1);
+            handler.movei(VC, 3).op(Op::loadw, 3, 3).op(Op::storew, 1, 3).op(Op::addq, 2, 1);
         });
     }
 
@@ -158,7 +159,7 @@ TEST_F(Frame, EachProcessorGetsItsShareOfTheFrame) {
     const auto count_loops = [this](const Core& core, uint32_t counter) {
         RiscProgram program{core.ram};
         const uint32_t loop = program.movei(counter, 1).nop().here();
-        program.op(RiscOp::addq, 1, 2).op(RiscOp::store, 1, 2).jr(RiscCondition::always, loop).nop();
+        program.op(Op::addq, 1, 2).op(Op::store, 1, 2).jr(RiscCondition::always, loop).nop();
         start_core(core, program, core.ram);
     };
     count_loops(GPU, COUNTER);
@@ -179,7 +180,7 @@ TEST_F(Frame, EachProcessorGetsItsShareOfTheFrame) {
 TEST_F(Frame, A68000WithNoCodeToFetchDoesNotStopTheOthers) {
     RiscProgram program{GPU.ram};
     const uint32_t loop = program.movei(COUNTER, 1).nop().here();
-    program.op(RiscOp::addq, 1, 2).op(RiscOp::store, 1, 2).jr(RiscCondition::always, loop).nop();
+    program.op(Op::addq, 1, 2).op(Op::store, 1, 2).jr(RiscCondition::always, loop).nop();
     start_core(GPU, program, GPU.ram);
     m68k.write16(VI, 101).write16(INT1, 1);
     start_program(m68k.jump(0x200000));  // RAM's first mirror, which data reaches but instructions do not.
@@ -194,7 +195,7 @@ TEST_F(Frame, TheHorizontalCountStepsWithTheSlices) {
     RiscProgram program{GPU.ram};
     program.movei(HC, 1).movei(LOG, 2).nop(38);
     for (int slice = 1; slice <= 8; slice++) {
-        program.op(RiscOp::loadw, 1, 3).op(RiscOp::addq, 1, 3).op(RiscOp::storew, 2, 3).op(RiscOp::addq, 2, 2).nop(36);
+        program.op(Op::loadw, 1, 3).op(Op::addq, 1, 3).op(Op::storew, 2, 3).op(Op::addq, 2, 2).nop(36);
     }
     start_core(GPU, program.loop_forever(), GPU.ram);
     start();
@@ -240,7 +241,7 @@ TEST_F(Frame, OfTwoDspSourcesInOneHalfLineOnlyTheHigherIsRaised) {
 TEST_F(Frame, TheDspsSamplesReachTheHostAtTheProgrammedRate) {
     m68k.write32(SCLK, 18);  // 21,867 Hz: 364 whole samples a frame.
     start_handler(DSP, 1, [](RiscProgram& handler) {
-        handler.op(RiscOp::addq, 1, 2).store_at(LTXD, 2).op(RiscOp::neg, 2).store_at(RTXD, 2).op(RiscOp::neg, 2);
+        handler.op(Op::addq, 1, 2).store_at(LTXD, 2).op(Op::neg, 2).store_at(RTXD, 2).op(Op::neg, 2);
     });
     start();
     run_frames(17);

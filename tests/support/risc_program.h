@@ -3,24 +3,8 @@
 
 #include <cstdint>
 
+#include "console/risc/opcodes.h"
 #include "support/bytes.h"
-
-// In the order of their opcodes, eight to a line. A name that C++ has taken ends in an underscore.
-// clang-format off
-enum class RiscOp : uint8_t {
-    add, addc, addq, addqt, sub, subc, subq, subqt,
-    neg, and_, or_, xor_, not_, btst, bset, bclr,
-    mult, imult, imultn, resmac, imacn, div, abs, sh,
-    shlq, shrq, sha, sharq, ror, rorq, cmp, cmpq,
-    sat8, sat16, move, moveq, moveta, movefa, movei, loadb,
-    loadw, load, loadp, load_r14_quick, load_r15_quick, storeb, storew, store,
-    storep, store_r14_quick, store_r15_quick, move_pc, jump, jr, mmult, mtoi,
-    normi, nop, load_r14_indexed, load_r15_indexed, store_r14_indexed, store_r15_indexed, sat24, pack,
-
-    // What the DSP has in place of some of the GPU's.
-    subqmod = sat8, sat16s = sat16, sat32s = loadp, mirror = storep, addqmod = pack,
-};
-// clang-format on
 
 enum class RiscCondition : uint8_t {
     always = 0x00,
@@ -43,8 +27,8 @@ public:
 
     // The fields are cut to five bits, so a quick value may be 32 or negative. A load or store has its address in
     // `s` and its data in `d`; shlq shifts by 32 - `s`.
-    RiscProgram& op(RiscOp opcode, int s, int d);
-    RiscProgram& op(RiscOp opcode, int d) { return op(opcode, 0, d); }
+    RiscProgram& op(risc::Opcode opcode, int s, int d);
+    RiscProgram& op(risc::Opcode opcode, int d) { return op(opcode, 0, d); }
 
     RiscProgram& movei(uint32_t value, int d);
     RiscProgram& nop(int count = 1);

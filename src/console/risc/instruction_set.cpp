@@ -1,6 +1,7 @@
 #include "console/risc/instruction_set.h"
 
 #include "console/risc/jumps.h"
+#include "console/risc/opcodes.h"
 #include "console/risc/operations.h"
 #include "console/risc/stretch.h"
 #include "console/risc/transfers.h"
@@ -10,7 +11,7 @@ namespace risc {
 namespace {
 
 // An instruction word has six bits of opcode and two fields of five.
-constexpr uint32_t opcode(size_t word) { return bits(word, 10, 15); }
+constexpr Opcode opcode(size_t word) { return static_cast<Opcode>(bits(word, 10, 15)); }
 constexpr int field_s(size_t word) { return static_cast<int>(bits(word, 5, 9)); }
 constexpr uint8_t field_d(size_t word) { return bits(word, 0, 4); }
 
@@ -77,21 +78,21 @@ constexpr Instruction INDEXED{transfer<Chip, Direction, LONG, plus_rs<BASE>>, RS
 // The six opcodes in which the cores differ.
 Instruction decode_own(Gpu, size_t word) {
     switch (opcode(word)) {
-        case 32: return COMPUTE<saturate<0, 0xFF>>;
-        case 33: return COMPUTE<saturate<0, 0xFFFF>>;
-        case 42: return INDIRECT<Gpu, Load, PHRASE>;
-        case 48: return INDIRECT<Gpu, Store, PHRASE>;
-        case 62: return COMPUTE<saturate<0, 0xFFFFFF>>;
+        case Opcode::sat8: return COMPUTE<saturate<0, 0xFF>>;
+        case Opcode::sat16: return COMPUTE<saturate<0, 0xFFFF>>;
+        case Opcode::loadp: return INDIRECT<Gpu, Load, PHRASE>;
+        case Opcode::storep: return INDIRECT<Gpu, Store, PHRASE>;
+        case Opcode::sat24: return COMPUTE<saturate<0, 0xFFFFFF>>;
         default: return field_s(word) == 0 ? COMPUTE<pack> : COMPUTE<unpack>;
     }
 }
 
-// Of the DSP's, subqmod (32) and mirror (48) are not emulated, and 62 has no meaning.
+// Of the DSP's, subqmod and mirror are not emulated, and the opcode of the GPU's sat24 has no meaning.
 Instruction decode_own(Dsp, size_t word) {
     switch (opcode(word)) {
-        case 33: return COMPUTE<saturate<-0x8000, 0x7FFF>>;
-        case 42: return COMPUTE<sat32s>;
-        case 63: return COMPUTE<addqmod, QUICK>;
+        case Opcode::sat16s: return COMPUTE<saturate<-0x8000, 0x7FFF>>;
+        case Opcode::sat32s: return COMPUTE<sat32s>;
+        case Opcode::addqmod: return COMPUTE<addqmod, QUICK>;
         default: return using_pc(invalid_dsp_opcode);
     }
 }
@@ -99,64 +100,64 @@ Instruction decode_own(Dsp, size_t word) {
 template <class Chip>
 Instruction decode(size_t word) {
     switch (opcode(word)) {
-        case 0: return COMPUTE<add, RS>;
-        case 1: return COMPUTE<addc, RS>;
-        case 2: return COMPUTE<add, QUICK>;  // addq
-        case 3: return COMPUTE<addqt, QUICK>;
-        case 4: return COMPUTE<sub, RS>;
-        case 5: return COMPUTE<subc, RS>;
-        case 6: return COMPUTE<sub, QUICK>;  // subq
-        case 7: return COMPUTE<subqt, QUICK>;
-        case 8: return COMPUTE<neg>;
-        case 9: return COMPUTE<bitwise_and, RS>;
-        case 10: return COMPUTE<bitwise_or, RS>;
-        case 11: return COMPUTE<bitwise_xor, RS>;
-        case 12: return COMPUTE<bitwise_not>;
-        case 13: return COMPUTE<btst, NUMBER>;
-        case 14: return COMPUTE<bset, NUMBER>;
-        case 15: return COMPUTE<bclr, NUMBER>;
-        case 16: return COMPUTE<mult, RS>;
-        case 17: return COMPUTE<imult, RS>;
-        case 18: return COMPUTE<imultn, RS>;
-        case 19: return COMPUTE<resmac>;
-        case 20: return COMPUTE<imacn, RS>;
-        case 21: return COMPUTE<div, RS>;
-        case 22: return COMPUTE<abs>;
-        case 23: return COMPUTE<shift<uint32_t>, RS>;           // sh
-        case 24: return COMPUTE<shift_left, COMPLEMENT>;        // shlq
-        case 25: return COMPUTE<shift_right<uint32_t>, QUICK>;  // shrq
-        case 26: return COMPUTE<shift<int32_t>, RS>;            // sha
-        case 27: return COMPUTE<shift_right<int32_t>, QUICK>;   // sharq
-        case 28: return COMPUTE<ror, RS>;
-        case 29: return COMPUTE<ror, QUICK>;  // rorq
-        case 30: return COMPUTE<cmp, RS>;
-        case 31: return COMPUTE<cmp, SIGNED_QUICK>;  // cmpq
-        case 34: return COMPUTE<move, RS>;
-        case 35: return COMPUTE<move, NUMBER>;          // moveq
-        case 36: return COMPUTE<move, RS, Target::ad>;  // moveta
-        case 37: return COMPUTE<move, AS>;              // movefa
-        case 38: return using_pc(movei);
-        case 39: return INDIRECT<Chip, Load, BYTE>;
-        case 40: return INDIRECT<Chip, Load, WORD>;
-        case 41: return INDIRECT<Chip, Load, LONG>;
-        case 43: return OFFSET<Chip, Load, 14>;
-        case 44: return OFFSET<Chip, Load, 15>;
-        case 45: return INDIRECT<Chip, Store, BYTE>;
-        case 46: return INDIRECT<Chip, Store, WORD>;
-        case 47: return INDIRECT<Chip, Store, LONG>;
-        case 49: return OFFSET<Chip, Store, 14>;
-        case 50: return OFFSET<Chip, Store, 15>;
-        case 51: return using_pc(move_pc);
-        case 52: return using_pc(JUMP_CONDITION_TABLE<to_rs<Chip>>[field_d(word)], RS);         // jump
-        case 53: return using_pc(JUMP_CONDITION_TABLE<relative>[field_d(word)], SIGNED_QUICK);  // jr
-        case 54: return COMPUTE<mmult, NUMBER>;
-        case 55: return COMPUTE<mtoi, RS, Target::rs>;  // Quirk: the result replaces the source.
-        case 56: return COMPUTE<normi, RS>;
-        case 57: return COMPUTE<nop>;
-        case 58: return INDEXED<Chip, Load, 14>;
-        case 59: return INDEXED<Chip, Load, 15>;
-        case 60: return INDEXED<Chip, Store, 14>;
-        case 61: return INDEXED<Chip, Store, 15>;
+        case Opcode::add: return COMPUTE<add, RS>;
+        case Opcode::addc: return COMPUTE<addc, RS>;
+        case Opcode::addq: return COMPUTE<add, QUICK>;
+        case Opcode::addqt: return COMPUTE<addqt, QUICK>;
+        case Opcode::sub: return COMPUTE<sub, RS>;
+        case Opcode::subc: return COMPUTE<subc, RS>;
+        case Opcode::subq: return COMPUTE<sub, QUICK>;
+        case Opcode::subqt: return COMPUTE<subqt, QUICK>;
+        case Opcode::neg: return COMPUTE<neg>;
+        case Opcode::and_: return COMPUTE<bitwise_and, RS>;
+        case Opcode::or_: return COMPUTE<bitwise_or, RS>;
+        case Opcode::xor_: return COMPUTE<bitwise_xor, RS>;
+        case Opcode::not_: return COMPUTE<bitwise_not>;
+        case Opcode::btst: return COMPUTE<btst, NUMBER>;
+        case Opcode::bset: return COMPUTE<bset, NUMBER>;
+        case Opcode::bclr: return COMPUTE<bclr, NUMBER>;
+        case Opcode::mult: return COMPUTE<mult, RS>;
+        case Opcode::imult: return COMPUTE<imult, RS>;
+        case Opcode::imultn: return COMPUTE<imultn, RS>;
+        case Opcode::resmac: return COMPUTE<resmac>;
+        case Opcode::imacn: return COMPUTE<imacn, RS>;
+        case Opcode::div: return COMPUTE<div, RS>;
+        case Opcode::abs: return COMPUTE<abs>;
+        case Opcode::sh: return COMPUTE<shift<uint32_t>, RS>;
+        case Opcode::shlq: return COMPUTE<shift_left, COMPLEMENT>;
+        case Opcode::shrq: return COMPUTE<shift_right<uint32_t>, QUICK>;
+        case Opcode::sha: return COMPUTE<shift<int32_t>, RS>;
+        case Opcode::sharq: return COMPUTE<shift_right<int32_t>, QUICK>;
+        case Opcode::ror: return COMPUTE<ror, RS>;
+        case Opcode::rorq: return COMPUTE<ror, QUICK>;
+        case Opcode::cmp: return COMPUTE<cmp, RS>;
+        case Opcode::cmpq: return COMPUTE<cmp, SIGNED_QUICK>;
+        case Opcode::move: return COMPUTE<move, RS>;
+        case Opcode::moveq: return COMPUTE<move, NUMBER>;
+        case Opcode::moveta: return COMPUTE<move, RS, Target::ad>;
+        case Opcode::movefa: return COMPUTE<move, AS>;
+        case Opcode::movei: return using_pc(movei);
+        case Opcode::loadb: return INDIRECT<Chip, Load, BYTE>;
+        case Opcode::loadw: return INDIRECT<Chip, Load, WORD>;
+        case Opcode::load: return INDIRECT<Chip, Load, LONG>;
+        case Opcode::load_r14_quick: return OFFSET<Chip, Load, 14>;
+        case Opcode::load_r15_quick: return OFFSET<Chip, Load, 15>;
+        case Opcode::storeb: return INDIRECT<Chip, Store, BYTE>;
+        case Opcode::storew: return INDIRECT<Chip, Store, WORD>;
+        case Opcode::store: return INDIRECT<Chip, Store, LONG>;
+        case Opcode::store_r14_quick: return OFFSET<Chip, Store, 14>;
+        case Opcode::store_r15_quick: return OFFSET<Chip, Store, 15>;
+        case Opcode::move_pc: return using_pc(move_pc);
+        case Opcode::jump: return using_pc(JUMP_CONDITION_TABLE<to_rs<Chip>>[field_d(word)], RS);
+        case Opcode::jr: return using_pc(JUMP_CONDITION_TABLE<relative>[field_d(word)], SIGNED_QUICK);
+        case Opcode::mmult: return COMPUTE<mmult, NUMBER>;
+        case Opcode::mtoi: return COMPUTE<mtoi, RS, Target::rs>;  // Quirk: the result replaces the source.
+        case Opcode::normi: return COMPUTE<normi, RS>;
+        case Opcode::nop: return COMPUTE<nop>;
+        case Opcode::load_r14_indexed: return INDEXED<Chip, Load, 14>;
+        case Opcode::load_r15_indexed: return INDEXED<Chip, Load, 15>;
+        case Opcode::store_r14_indexed: return INDEXED<Chip, Store, 14>;
+        case Opcode::store_r15_indexed: return INDEXED<Chip, Store, 15>;
         default: return decode_own(Chip{}, word);
     }
 }

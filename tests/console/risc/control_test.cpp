@@ -3,7 +3,7 @@
 
 namespace {
 
-using Op = RiscOp;
+using Op = risc::Opcode;
 constexpr RiscCondition ALWAYS = RiscCondition::always;
 
 constexpr uint32_t STACK = 0x2000;

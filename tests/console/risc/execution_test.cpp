@@ -4,7 +4,7 @@
 
 namespace {
 
-using Op = RiscOp;
+using Op = risc::Opcode;
 constexpr RiscCondition ALWAYS = RiscCondition::always;
 
 // Adds instructions that count themselves in a register.
@@ -65,7 +65,7 @@ TEST_P(RiscExecution, EveryConditionLooksAtItsFlags) {
         0xFF, 0x55, 0xAA, 0, 0x0F, 0x05, 0x0A, 0, 0xF0, 0x50, 0xA0, 0, 0, 0, 0, 0,
     };
     core.r(9) = core.ram + 0x120;
-    for (const RiscOp op : {Op::jump, Op::jr}) {
+    for (const Op op : {Op::jump, Op::jr}) {
         for (int condition = 0; condition < 32; condition++) {
             for (int flags = 0; flags < 8; flags++) {
                 core.write(FLAGS, flags);

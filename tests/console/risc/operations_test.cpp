@@ -4,14 +4,14 @@
 
 namespace {
 
-using Op = RiscOp;
+using Op = risc::Opcode;
 
 constexpr uint32_t ALL = Z | C | N;
 constexpr uint32_t NONE = 0;
 
 // One instruction on R2, whose source is R1 or else field s.
 struct Case {
-    RiscOp op;
+    Op op;
     uint32_t source;
     uint32_t before;
     uint32_t flags_before;
@@ -262,7 +262,7 @@ TEST_F(DspOperations, Sat32sLooksAtWhatTheAccumulatorCarriedOut) {
 }
 
 TEST_F(DspOperations, ThreeOpcodesAreFatal) {
-    const auto report = [](RiscOp op) { return fatal_text([op] { DSP.run(DSP.program().nop().op(op, 1, 2), 9); }); };
+    const auto report = [](Op op) { return fatal_text([op] { DSP.run(DSP.program().nop().op(op, 1, 2), 9); }); };
     EXPECT_EQ(report(Op::subqmod), "DSP: Invalid opcode 8022 at 00F1B002\n");
     EXPECT_EQ(report(Op::mirror), "DSP: Invalid opcode C022 at 00F1B002\n");
     EXPECT_EQ(report(Op::sat24), "DSP: Invalid opcode F822 at 00F1B002\n");

@@ -4,12 +4,12 @@
 
 namespace {
 
-using Op = RiscOp;
+using Op = risc::Opcode;
 
 const Bytes PHRASE{0x80, 0x91, 0xA2, 0xB3, 0xC4, 0xD5, 0xE6, 0xF7};
 
 // R1 holds the address and R2 the data.
-void transfer(const TestedCore& core, RiscOp op, uint32_t address) {
+void transfer(const TestedCore& core, Op op, uint32_t address) {
     core.r(1) = address;
     core.run(core.program().op(op, 1, 2), 1);
 }
@@ -36,7 +36,7 @@ TEST_P(RiscTransfers, LoadsAreAlignedAndTakeWholeLongsFromTheCoresOwnRam) {
 TEST_P(RiscTransfers, StoresAreAlignedAndPutWholeLongsIntoTheCoresOwnRam) {
     const uint32_t own = core.ram + 0x100;
     const struct {
-        RiscOp op;
+        Op op;
         uint32_t address;
         uint32_t expected;
     } cases[] = {
@@ -53,7 +53,7 @@ TEST_P(RiscTransfers, StoresAreAlignedAndPutWholeLongsIntoTheCoresOwnRam) {
 
 TEST_P(RiscTransfers, R14AndR15AreBasesForCountsOfLongsAndForRegisters) {
     const struct {
-        RiscOp store, load;
+        Op store, load;
         int s;
         uint32_t address;
     } cases[] = {
