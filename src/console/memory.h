@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 
+#include "console/address_map.h"
 #include "console/word_format.h"
 
 // An array of plain host values.
@@ -41,12 +42,12 @@ public:
     }
 };
 
-inline ConsoleMemory<0x200000> main_ram;
-inline ConsoleMemory<0x600000> cartridge_rom;
-inline ConsoleMemory<0x20000> boot_rom_area;  // Never loaded: the 68000 starts straight in the image.
-inline ConsoleMemory<0x1000> gpu_local_ram;
-inline ConsoleMemory<0x2000> dsp_local_ram;
-inline ConsoleMemory<0x200> clut;
+inline ConsoleMemory<RAM_RANGE.size()> main_ram;
+inline ConsoleMemory<CARTRIDGE_RANGE.size()> cartridge_rom;
+inline ConsoleMemory<BOOT_ROM_RANGE.size()> boot_rom_area;  // Never loaded: the 68000 starts straight in the image.
+inline ConsoleMemory<GPU_RAM_RANGE.size()> gpu_local_ram;
+inline ConsoleMemory<DSP_RAM_RANGE.size()> dsp_local_ram;
+inline ConsoleMemory<CLUT_RANGE.size()> clut;
 
 inline HostArray<uint16_t, 64> eeprom_words;
 

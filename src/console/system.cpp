@@ -17,7 +17,7 @@
 namespace {
 
 // Quirk: the last byte of RAM, an odd address, and not the one after it.
-constexpr uint32_t INITIAL_STACK_POINTER = 0x1FFFFF;
+constexpr uint32_t INITIAL_STACK_POINTER = RAM_RANGE.last;
 
 }  // namespace
 
