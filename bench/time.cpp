@@ -4,8 +4,10 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <string>
 
 #include "bench/workloads.h"
+#include "hostservices/frame_rate.h"
 
 namespace {
 
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(workload.name, time_workload, workload)->Unit(benchmark::kMicrosecond);
     }
     benchmark::Initialize(&argc, argv);
+    benchmark::AddCustomContext("console frames a second", std::to_string(FRAMES_PER_SECOND));
     benchmark::RunSpecifiedBenchmarks();
 
     rusage usage{};

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <limits>
 
-namespace {
+#include "hostservices/frame_rate.h"
 
-constexpr int FULL_RATE = 60;
+namespace {
 
 int rounded_up(double value) {
     return static_cast<int>(std::min<double>(std::ceil(value), std::numeric_limits<int>::max()));
@@ -15,7 +15,7 @@ int rounded_up(double value) {
 
 }  // namespace
 
-bool FrameClock::frame_is_due(int64_t now) const { return now - previous_frame_ >= frequency_ / FULL_RATE; }
+bool FrameClock::frame_is_due(int64_t now) const { return now - previous_frame_ >= frequency_ / FRAMES_PER_SECOND; }
 
 void FrameClock::begin_frame(int64_t now) {
     const int64_t elapsed = std::max<int64_t>(now - previous_frame_, 1);
@@ -25,7 +25,7 @@ void FrameClock::begin_frame(int64_t now) {
 
 FrameClock::Text FrameClock::rate_text() const {
     Text text{};
-    std::snprintf(text.data(), text.size(), "FPS: %d/60 (%d%%)", rounded_up(frame_rate_),
-                  rounded_up(frame_rate_ * (1.0 / FULL_RATE) * 100));
+    std::snprintf(text.data(), text.size(), "FPS: %d/%d (%d%%)", rounded_up(frame_rate_), FRAMES_PER_SECOND,
+                  rounded_up(frame_rate_ * (1.0 / FRAMES_PER_SECOND) * 100));
     return text;
 }

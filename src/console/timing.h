@@ -1,8 +1,9 @@
 // The console's one clock, and how a frame divides it.
 #pragma once
 
+#include "hostservices/frame_rate.h"
+
 inline constexpr int SYSTEM_CLOCK_HZ = 26'591'000;
-inline constexpr int FRAMES_PER_SECOND = 60;
 inline constexpr int HALF_LINES_PER_FRAME = 525;
 inline constexpr int CYCLES_PER_HALF_LINE = SYSTEM_CLOCK_HZ / (HALF_LINES_PER_FRAME * FRAMES_PER_SECOND);
 

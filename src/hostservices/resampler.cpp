@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "hostservices/frame_rate.h"
+
 namespace hostservices {
 namespace {
 
 constexpr int FRACTION_BITS = 16;
-constexpr float FRAME_MILLISECONDS = 1000.0F / 60;
+constexpr float FRAME_MILLISECONDS = 1000.0F / FRAMES_PER_SECOND;
 
 // The write cursor runs up to this far ahead of the play cursor. A period that wrapped round into the gap between them
 // would overwrite sound that is still to be played.

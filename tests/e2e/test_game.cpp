@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "console/bits.h"
+#include "hostservices/frame_rate.h"
 #include "support/m68k_program.h"
 #include "support/object_list.h"
 
@@ -71,7 +72,9 @@ void wait_for_next_frame(M68kProgram& program) {
 }
 
 void play_square_wave(M68kProgram& program, uint32_t channel, int hertz) {
-    for (int cycle = 0; cycle < hertz / 60; ++cycle) program.write32(channel, 0x2000).write32(channel, 0xE000);
+    for (int cycle = 0; cycle < hertz / FRAMES_PER_SECOND; ++cycle) {
+        program.write32(channel, 0x2000).write32(channel, 0xE000);
+    }
 }
 
 void if_held(M68kProgram& program, Button button, const M68kProgram& action) {

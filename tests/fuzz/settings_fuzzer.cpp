@@ -6,6 +6,7 @@
 #include "app/addresses.h"
 #include "app/config.h"
 #include "fuzz/fuzz_input.h"
+#include "hostservices/frame_rate.h"
 #include "hostservices/input.h"
 #include "hostservices/resampler.h"
 
@@ -24,7 +25,7 @@ std::string typed_text(FuzzInput& input) {
 void play_one_period(size_t sample_count) {
     using namespace hostservices;
     const std::vector<int16_t> samples(sample_count);
-    const int frames = period_frames(settings.sample_rate, 1000.0F * settings.sound_latency_frames / 60);
+    const int frames = period_frames(settings.sample_rate, 1000.0F * settings.sound_latency_frames / FRAMES_PER_SECOND);
     std::vector<StereoFrame> buffer(buffer_frames(settings));
     Resampler(samples, {}, frames).fill(std::span(buffer).first(frames));
 }

@@ -5,6 +5,8 @@
 #include <numeric>
 #include <vector>
 
+#include "hostservices/frame_rate.h"
+
 using namespace hostservices;
 
 namespace {
@@ -13,7 +15,9 @@ using Samples = std::vector<int16_t>;
 using Frames = std::vector<StereoFrame>;
 
 // The period as the frame scheduler works it out.
-float milliseconds_of(int console_frames) { return static_cast<float>(1000 / (60.0 / console_frames)); }
+float milliseconds_of(int console_frames) {
+    return static_cast<float>(1000 / (double{FRAMES_PER_SECOND} / console_frames));
+}
 
 Frames resample(const Samples& left, const Samples& right, int count) {
     Frames frames(count, {-1, -1});
