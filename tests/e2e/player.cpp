@@ -35,9 +35,10 @@ void Player::SetUp() {
 
 void Player::TearDown() {
     if (HasFailure()) {
-        const fs::path picture = std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".ppm";
+        const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        const fs::path picture = fs::path(PICTURE_FOLDER) / (name + ".ppm");
         screenshot_write(GetDesktopWindow(), picture);
-        std::cout << "The screen is in " << fs::absolute(picture).string() << "\n";
+        std::cout << "The screen is in " << picture.string() << "\n";
     } else if (program_) {
         quit();
     }

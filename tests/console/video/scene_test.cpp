@@ -86,14 +86,15 @@ protected:
         return pixels;
     }
 
-    // Writes a PPM file into the working folder, and returns its path.
+    // Writes a PPM file into the build tree, and returns its path.
     static std::string write_picture(const std::string& name, const Pixels& picture) {
         const std::string header = formatted("P6 %d %d 255\n", WIDTH, HEIGHT);
         Bytes file(header.begin(), header.end());
         for (const uint32_t colour : picture)
             append(file, Bytes{low_byte(colour >> 16), low_byte(colour >> 8), low_byte(colour)});
-        write_file(name, file);
-        return std::filesystem::absolute(name).string();
+        const std::string path = (std::filesystem::path(PICTURE_FOLDER) / name).string();
+        write_file(path, file);
+        return path;
     }
 
 private:
