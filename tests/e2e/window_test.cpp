@@ -55,12 +55,19 @@ TEST_F(Window, TheFunctionKeysAndTheMenuStopStartAndResetTheConsole) {
     await(start_count, starts + 2);
 }
 
+// The clock starts before the first count is read and stops after the last one is, so every frame after the first, up
+// to the last, reached the screen inside it, each begun a sixtieth of a second or more after the one before. A picture
+// may reach the screen later at the start than at the end: three frames allow 50 ms of that. Pacing at 62 frames a
+// second, on a machine that keeps up, would show the 600 frames in 9.7 s, some 19 more than 60 a second allow, of which
+// the two ends lose at most two: 17 > 3.
 TEST_F(Window, TheConsoleRunsNoFasterThanSixtyFramesASecond) {
-    const auto before = std::chrono::steady_clock::now();
     play_cartridge();
-    await(frame_count, testing::Ge(120));
-    const int frames = frame_count();
-    EXPECT_LE(frames - 1, 60 * std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
+    const auto start = std::chrono::steady_clock::now();
+    const int first = frame_count();
+    await(frame_count, testing::Ge(first + 600));
+    const int last = frame_count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LE(last - first - 1, 60 * seconds + 3);
 }
 
 TEST_F(Window, PaintingWhileStoppedShowsTheLastFrameEveryTime) {
