@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include "e2e/player.h"
+#include "hostservices/frame_rate.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST_F(Window, TheConsoleRunsNoFasterThanSixtyFramesASecond) {
     await(frame_count, testing::Ge(first + 600));
     const int last = frame_count();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LE(last - first - 1, 60 * seconds + 3);
+    EXPECT_LE(last - first - 1, FRAMES_PER_SECOND * seconds + 3);
 }
 
 TEST_F(Window, PaintingWhileStoppedShowsTheLastFrameEveryTime) {
