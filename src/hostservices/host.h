@@ -1,7 +1,7 @@
 // What the console needs of its host: the joypads' buttons, the frame texture, the sound output, the fatal report and
 // the run-time settings. The Windows files of hostservices implement it, and the tests link a fake in their place.
-// Besides, the console names its saves with formatted and file_stem and writes them with file_replace, which build
-// for any host and are not faked.
+// Besides, the console takes its frame rate from frame_rate.h, by which the host paces the frames, and names its saves
+// with formatted and file_stem and writes them with file_replace, which build for any host and are not faked.
 #pragma once
 
 #include <cstdint>
