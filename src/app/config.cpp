@@ -3,14 +3,17 @@
 #include <bit>
 #include <span>
 
+#include "hostservices/frame_rate.h"
 #include "hostservices/settings.h"
 
 namespace {
 
 constexpr HostConfig DEFAULTS;
 
-// The float just above 0.06. With the nearest, which lies just below, 50 ms would truncate to 2 frames.
-constexpr double FRAMES_PER_MILLISECOND = std::bit_cast<float>(0x3D75C290);
+// The float just above the frames of a millisecond. With the nearest, which lies just below 0.06, 50 ms would
+// truncate to 2 frames.
+constexpr double FRAMES_PER_MILLISECOND =
+    std::bit_cast<float>(std::bit_cast<uint32_t>(static_cast<float>(FRAMES_PER_SECOND) / 1000) + 1);
 
 int32_t index_into(std::span<const int> table, int32_t index, int32_t fallback) {
     return index >= 0 && index < std::ssize(table) ? index : fallback;
