@@ -11,7 +11,7 @@ HRESULT WINAPI DirectInput8Create(HINSTANCE, DWORD version, REFIID interface_id,
 }
 
 // A controller's GUID is its place in the list.
-HRESULT FakeDirectInput::CreateDevice(REFGUID guid, IDirectInputDevice8A** device, IUnknown*) {
+HRESULT FakeDirectInput::CreateDevice(REFGUID guid, IDirectInputDevice8A** device, IUnknown*) noexcept {
     FakeDevice* wanted = guid == GUID_SysKeyboard ? &keyboard : attached.at(guid.Data1);
     if (FAILED(wanted->result_of("CreateDevice"))) return E_FAIL;
     wanted->AddRef();
@@ -19,7 +19,8 @@ HRESULT FakeDirectInput::CreateDevice(REFGUID guid, IDirectInputDevice8A** devic
     return S_OK;
 }
 
-HRESULT FakeDirectInput::EnumDevices(DWORD type, LPDIENUMDEVICESCALLBACKA callback, void* context, DWORD flags) {
+HRESULT FakeDirectInput::EnumDevices(DWORD type, LPDIENUMDEVICESCALLBACKA callback, void* context,
+                                     DWORD flags) noexcept {
     if (type != DI8DEVCLASS_GAMECTRL || flags != DIEDFL_ATTACHEDONLY) return DIERR_INVALIDPARAM;
     for (DWORD index = 0; index < attached.size(); ++index) {
         DIDEVICEINSTANCEA instance{};
@@ -29,22 +30,22 @@ HRESULT FakeDirectInput::EnumDevices(DWORD type, LPDIENUMDEVICESCALLBACKA callba
     return result_of("EnumDevices");
 }
 
-HRESULT FakeDevice::SetDataFormat(const DIDATAFORMAT* new_format) {
+HRESULT FakeDevice::SetDataFormat(const DIDATAFORMAT* new_format) noexcept {
     format = new_format;
     return result_of("SetDataFormat");
 }
 
-HRESULT FakeDevice::SetCooperativeLevel(HWND new_window, DWORD level) {
+HRESULT FakeDevice::SetCooperativeLevel(HWND new_window, DWORD level) noexcept {
     window = new_window;
     cooperative_level = level;
     return result_of("SetCooperativeLevel");
 }
 
-HRESULT FakeDevice::GetCapabilities(DIDEVCAPS* caps) {
+HRESULT FakeDevice::GetCapabilities(DIDEVCAPS* caps) noexcept {
     return caps->dwSize == sizeof *caps ? result_of("GetCapabilities") : DIERR_INVALIDPARAM;
 }
 
-HRESULT FakeDevice::EnumObjects(LPDIENUMDEVICEOBJECTSCALLBACKA callback, void* context, DWORD types) {
+HRESULT FakeDevice::EnumObjects(LPDIENUMDEVICEOBJECTSCALLBACKA callback, void* context, DWORD types) noexcept {
     if (types != DIDFT_AXIS) return DIERR_INVALIDPARAM;
     for (DWORD index = 0; index < axes.size(); ++index) {
         DIDEVICEOBJECTINSTANCEA object{};
@@ -56,7 +57,7 @@ HRESULT FakeDevice::EnumObjects(LPDIENUMDEVICEOBJECTSCALLBACKA callback, void* c
     return result_of("EnumObjects");
 }
 
-HRESULT FakeDevice::GetProperty(REFGUID property, DIPROPHEADER* header) {
+HRESULT FakeDevice::GetProperty(REFGUID property, DIPROPHEADER* header) noexcept {
     if (&property != &DIPROP_RANGE || header->dwSize != sizeof(DIPROPRANGE) || header->dwHeaderSize != sizeof *header ||
         header->dwHow != DIPH_BYID) {
         return DIERR_INVALIDPARAM;
@@ -68,25 +69,25 @@ HRESULT FakeDevice::GetProperty(REFGUID property, DIPROPHEADER* header) {
     return S_OK;
 }
 
-HRESULT FakeDevice::GetDeviceInfo(DIDEVICEINSTANCEA* instance) {
+HRESULT FakeDevice::GetDeviceInfo(DIDEVICEINSTANCEA* instance) noexcept {
     if (instance->dwSize != sizeof *instance) return DIERR_INVALIDPARAM;
     std::strcpy(instance->tszInstanceName, name.c_str());
     return result_of("GetDeviceInfo");
 }
 
-HRESULT FakeDevice::Acquire() {
+HRESULT FakeDevice::Acquire() noexcept {
     acquired = format && SUCCEEDED(result_of("Acquire"));
     return acquired ? S_OK : E_FAIL;
 }
 
-HRESULT FakeDevice::Unacquire() {
+HRESULT FakeDevice::Unacquire() noexcept {
     acquired = false;
     return S_OK;
 }
 
-HRESULT FakeDevice::Poll() { return acquired ? S_OK : DIERR_NOTACQUIRED; }
+HRESULT FakeDevice::Poll() noexcept { return acquired ? S_OK : DIERR_NOTACQUIRED; }
 
-HRESULT FakeDevice::GetDeviceState(DWORD size, void* data) {
+HRESULT FakeDevice::GetDeviceState(DWORD size, void* data) noexcept {
     if (!acquired) return DIERR_NOTACQUIRED;
     if (size != format->dwDataSize) return DIERR_INVALIDPARAM;
     std::memcpy(data, format == &c_dfDIKeyboard ? static_cast<void*>(keys.data()) : &state, size);

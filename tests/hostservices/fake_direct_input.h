@@ -23,10 +23,10 @@ struct FakeObject : Interface {
 
     HRESULT result_of(const std::string& call) const { return call == failing_call ? E_FAIL : S_OK; }
 
-    HRESULT WINAPI QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
-    ULONG WINAPI AddRef() override { return ++references; }
-    ULONG WINAPI Release() override { return --references; }
-    HRESULT WINAPI RunControlPanel(HWND, DWORD) override { return E_NOTIMPL; }
+    HRESULT WINAPI QueryInterface(REFIID, void**) noexcept override { return E_NOINTERFACE; }
+    ULONG WINAPI AddRef() noexcept override { return ++references; }
+    ULONG WINAPI Release() noexcept override { return --references; }
+    HRESULT WINAPI RunControlPanel(HWND, DWORD) noexcept override { return E_NOTIMPL; }
 };
 
 struct FakeDevice : FakeObject<IDirectInputDevice8A> {
@@ -40,56 +40,60 @@ struct FakeDevice : FakeObject<IDirectInputDevice8A> {
     DWORD cooperative_level = 0;
     bool acquired = false;
 
-    HRESULT WINAPI SetDataFormat(const DIDATAFORMAT* new_format) override;
-    HRESULT WINAPI SetCooperativeLevel(HWND new_window, DWORD level) override;
-    HRESULT WINAPI GetCapabilities(DIDEVCAPS* caps) override;
-    HRESULT WINAPI EnumObjects(LPDIENUMDEVICEOBJECTSCALLBACKA callback, void* context, DWORD types) override;
-    HRESULT WINAPI GetProperty(REFGUID property, DIPROPHEADER* header) override;
-    HRESULT WINAPI GetDeviceInfo(DIDEVICEINSTANCEA* instance) override;
-    HRESULT WINAPI Acquire() override;
-    HRESULT WINAPI Unacquire() override;
-    HRESULT WINAPI Poll() override;
-    HRESULT WINAPI GetDeviceState(DWORD size, void* data) override;
+    HRESULT WINAPI SetDataFormat(const DIDATAFORMAT* new_format) noexcept override;
+    HRESULT WINAPI SetCooperativeLevel(HWND new_window, DWORD level) noexcept override;
+    HRESULT WINAPI GetCapabilities(DIDEVCAPS* caps) noexcept override;
+    HRESULT WINAPI EnumObjects(LPDIENUMDEVICEOBJECTSCALLBACKA callback, void* context, DWORD types) noexcept override;
+    HRESULT WINAPI GetProperty(REFGUID property, DIPROPHEADER* header) noexcept override;
+    HRESULT WINAPI GetDeviceInfo(DIDEVICEINSTANCEA* instance) noexcept override;
+    HRESULT WINAPI Acquire() noexcept override;
+    HRESULT WINAPI Unacquire() noexcept override;
+    HRESULT WINAPI Poll() noexcept override;
+    HRESULT WINAPI GetDeviceState(DWORD size, void* data) noexcept override;
 
-    HRESULT WINAPI SetProperty(REFGUID, LPCDIPROPHEADER) override { return E_NOTIMPL; }
-    HRESULT WINAPI GetDeviceData(DWORD, LPDIDEVICEOBJECTDATA, LPDWORD, DWORD) override { return E_NOTIMPL; }
-    HRESULT WINAPI SetEventNotification(HANDLE) override { return E_NOTIMPL; }
-    HRESULT WINAPI GetObjectInfo(LPDIDEVICEOBJECTINSTANCEA, DWORD, DWORD) override { return E_NOTIMPL; }
-    HRESULT WINAPI Initialize(HINSTANCE, DWORD, REFGUID) override { return E_NOTIMPL; }
-    HRESULT WINAPI CreateEffect(REFGUID, LPCDIEFFECT, LPDIRECTINPUTEFFECT*, LPUNKNOWN) override { return E_NOTIMPL; }
-    HRESULT WINAPI EnumEffects(LPDIENUMEFFECTSCALLBACKA, LPVOID, DWORD) override { return E_NOTIMPL; }
-    HRESULT WINAPI GetEffectInfo(LPDIEFFECTINFOA, REFGUID) override { return E_NOTIMPL; }
-    HRESULT WINAPI GetForceFeedbackState(LPDWORD) override { return E_NOTIMPL; }
-    HRESULT WINAPI SendForceFeedbackCommand(DWORD) override { return E_NOTIMPL; }
-    HRESULT WINAPI EnumCreatedEffectObjects(LPDIENUMCREATEDEFFECTOBJECTSCALLBACK, LPVOID, DWORD) override {
+    HRESULT WINAPI SetProperty(REFGUID, LPCDIPROPHEADER) noexcept override { return E_NOTIMPL; }
+    HRESULT WINAPI GetDeviceData(DWORD, LPDIDEVICEOBJECTDATA, LPDWORD, DWORD) noexcept override { return E_NOTIMPL; }
+    HRESULT WINAPI SetEventNotification(HANDLE) noexcept override { return E_NOTIMPL; }
+    HRESULT WINAPI GetObjectInfo(LPDIDEVICEOBJECTINSTANCEA, DWORD, DWORD) noexcept override { return E_NOTIMPL; }
+    HRESULT WINAPI Initialize(HINSTANCE, DWORD, REFGUID) noexcept override { return E_NOTIMPL; }
+    HRESULT WINAPI CreateEffect(REFGUID, LPCDIEFFECT, LPDIRECTINPUTEFFECT*, LPUNKNOWN) noexcept override {
         return E_NOTIMPL;
     }
-    HRESULT WINAPI Escape(LPDIEFFESCAPE) override { return E_NOTIMPL; }
-    HRESULT WINAPI SendDeviceData(DWORD, LPCDIDEVICEOBJECTDATA, LPDWORD, DWORD) override { return E_NOTIMPL; }
-    HRESULT WINAPI EnumEffectsInFile(LPCSTR, LPDIENUMEFFECTSINFILECALLBACK, LPVOID, DWORD) override {
+    HRESULT WINAPI EnumEffects(LPDIENUMEFFECTSCALLBACKA, LPVOID, DWORD) noexcept override { return E_NOTIMPL; }
+    HRESULT WINAPI GetEffectInfo(LPDIEFFECTINFOA, REFGUID) noexcept override { return E_NOTIMPL; }
+    HRESULT WINAPI GetForceFeedbackState(LPDWORD) noexcept override { return E_NOTIMPL; }
+    HRESULT WINAPI SendForceFeedbackCommand(DWORD) noexcept override { return E_NOTIMPL; }
+    HRESULT WINAPI EnumCreatedEffectObjects(LPDIENUMCREATEDEFFECTOBJECTSCALLBACK, LPVOID, DWORD) noexcept override {
         return E_NOTIMPL;
     }
-    HRESULT WINAPI WriteEffectToFile(LPCSTR, DWORD, LPDIFILEEFFECT, DWORD) override { return E_NOTIMPL; }
-    HRESULT WINAPI BuildActionMap(LPDIACTIONFORMATA, LPCSTR, DWORD) override { return E_NOTIMPL; }
-    HRESULT WINAPI SetActionMap(LPDIACTIONFORMATA, LPCSTR, DWORD) override { return E_NOTIMPL; }
-    HRESULT WINAPI GetImageInfo(LPDIDEVICEIMAGEINFOHEADERA) override { return E_NOTIMPL; }
+    HRESULT WINAPI Escape(LPDIEFFESCAPE) noexcept override { return E_NOTIMPL; }
+    HRESULT WINAPI SendDeviceData(DWORD, LPCDIDEVICEOBJECTDATA, LPDWORD, DWORD) noexcept override { return E_NOTIMPL; }
+    HRESULT WINAPI EnumEffectsInFile(LPCSTR, LPDIENUMEFFECTSINFILECALLBACK, LPVOID, DWORD) noexcept override {
+        return E_NOTIMPL;
+    }
+    HRESULT WINAPI WriteEffectToFile(LPCSTR, DWORD, LPDIFILEEFFECT, DWORD) noexcept override { return E_NOTIMPL; }
+    HRESULT WINAPI BuildActionMap(LPDIACTIONFORMATA, LPCSTR, DWORD) noexcept override { return E_NOTIMPL; }
+    HRESULT WINAPI SetActionMap(LPDIACTIONFORMATA, LPCSTR, DWORD) noexcept override { return E_NOTIMPL; }
+    HRESULT WINAPI GetImageInfo(LPDIDEVICEIMAGEINFOHEADERA) noexcept override { return E_NOTIMPL; }
 };
 
 struct FakeDirectInput : FakeObject<IDirectInput8A> {
     FakeDevice keyboard;
     std::vector<FakeDevice*> attached;
 
-    HRESULT WINAPI CreateDevice(REFGUID guid, IDirectInputDevice8A** device, IUnknown*) override;
-    HRESULT WINAPI EnumDevices(DWORD type, LPDIENUMDEVICESCALLBACKA callback, void* context, DWORD flags) override;
+    HRESULT WINAPI CreateDevice(REFGUID guid, IDirectInputDevice8A** device, IUnknown*) noexcept override;
+    HRESULT WINAPI EnumDevices(DWORD type, LPDIENUMDEVICESCALLBACKA callback, void* context,
+                               DWORD flags) noexcept override;
 
-    HRESULT WINAPI GetDeviceStatus(REFGUID) override { return E_NOTIMPL; }
-    HRESULT WINAPI Initialize(HINSTANCE, DWORD) override { return E_NOTIMPL; }
-    HRESULT WINAPI FindDevice(REFGUID, LPCSTR, LPGUID) override { return E_NOTIMPL; }
+    HRESULT WINAPI GetDeviceStatus(REFGUID) noexcept override { return E_NOTIMPL; }
+    HRESULT WINAPI Initialize(HINSTANCE, DWORD) noexcept override { return E_NOTIMPL; }
+    HRESULT WINAPI FindDevice(REFGUID, LPCSTR, LPGUID) noexcept override { return E_NOTIMPL; }
     HRESULT WINAPI EnumDevicesBySemantics(LPCSTR, LPDIACTIONFORMATA, LPDIENUMDEVICESBYSEMANTICSCBA, LPVOID,
-                                          DWORD) override {
+                                          DWORD) noexcept override {
         return E_NOTIMPL;
     }
-    HRESULT WINAPI ConfigureDevices(LPDICONFIGUREDEVICESCALLBACK, LPDICONFIGUREDEVICESPARAMSA, DWORD, LPVOID) override {
+    HRESULT WINAPI ConfigureDevices(LPDICONFIGUREDEVICESCALLBACK, LPDICONFIGUREDEVICESPARAMSA, DWORD,
+                                    LPVOID) noexcept override {
         return E_NOTIMPL;
     }
 };
