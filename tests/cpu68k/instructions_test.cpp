@@ -6,7 +6,7 @@ namespace {
 class Instructions : public Machine {
 protected:
     // Quicker than `step`, for the tests that try every combination. Runs one word on D0 and D1.
-    void run_on(uint16_t word, uint32_t d0, uint32_t d1, uint32_t ccr) {
+    static void run_on(uint16_t word, uint32_t d0, uint32_t d1, uint32_t ccr) {
         load({word});
         m68k_context.regs[M68K_D0] = d0;
         m68k_context.regs[M68K_D1] = d1;

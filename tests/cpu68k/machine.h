@@ -29,19 +29,19 @@ protected:
 
     // SR is 2700, A7 8000 and the other stack pointer 7000, the PC is CODE, and all else is zero, except that the
     // vector at address V leads to a NOP at 4000 + V.
-    void power_on();
+    static void power_on();
 
     // Applies settings, in hexadecimal: "d0=1 a7=2000 sp=3000 sr=2700 pc=1000 ccr=XNZVC @2000=12ab". `sp` is the
     // inactive stack pointer; memory takes as many bytes as are given.
-    void set(const std::string& settings);
+    static void set(const std::string& settings);
 
-    void load(const Words& code, uint32_t address = CODE);
+    static void load(const Words& code, uint32_t address = CODE);
 
     // Powers on and runs one instruction.
-    void step(const Words& code, const std::string& settings = "");
+    static void step(const Words& code, const std::string& settings = "");
 
-    void expect_state(const std::string& settings);
-    void expect_cases(const std::vector<Case>& cases);
+    static void expect_state(const std::string& settings);
+    static void expect_cases(const std::vector<Case>& cases);
 
     static inline std::vector<uint8_t> memory;
     static inline std::vector<std::string> accesses;  // "r16 2000", "w8 2001=ff"

@@ -153,7 +153,7 @@ protected:
         load(Words(5, 0x1000));
     }
 
-    void run(unsigned word, uint32_t sr) {
+    static void run(unsigned word, uint32_t sr) {
         load({static_cast<uint16_t>(word)});
         m68k_context.regs.fill(0x1000);
         m68k_context.inactive_sp = 0x1000;
