@@ -41,7 +41,12 @@ void append_mixed_code(M68kProgram& program) {
 
 void append_mixed_code(RiscProgram& program, const RiscCore& core) {
     using enum risc::Opcode;
-    constexpr int INDEX = 2, MASK = 10, MAIN_WORD = 11, COUNTER = 12, PASSES = 13, LOOP = 20;
+    constexpr int INDEX = 2;
+    constexpr int MASK = 10;
+    constexpr int MAIN_WORD = 11;
+    constexpr int COUNTER = 12;
+    constexpr int PASSES = 13;
+    constexpr int LOOP = 20;
     put_bytes(core.main_ram_data, counting_bytes(DATA_SIZE));
     program.movei(core.main_ram_data, 14).movei(core.local_data(), 15).movei(core.local_data(), COUNTER);
     program.movei(DATA_SIZE - 4, MASK).movei(core.main_ram_data + DATA_SIZE, MAIN_WORD);

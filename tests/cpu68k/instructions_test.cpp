@@ -164,7 +164,10 @@ TEST_F(Instructions, ArithmeticWithExtend) {
 TEST_F(Instructions, DecimalDigitsAddAndSubtractModuloAHundred) {
     const auto packed = [](int number) -> uint32_t { return number / 10 * 16 + number % 10; };
     for (int n = 0; n < 2 * 2 * 100 * 100; n++) {
-        const int destination = n % 100, source = n / 100 % 100, extend = n / 10000 % 2, adding = n / 20000;
+        const int destination = n % 100;
+        const int source = n / 100 % 100;
+        const int extend = n / 10000 % 2;
+        const int adding = n / 20000;
         const int result = adding ? destination + source + extend : destination - source - extend;
         run_on(adding ? 0xC101 : 0x8101, packed(destination), packed(source), extend * X | Z);
         ASSERT_EQ(d0(), packed((result + 100) % 100)) << n;
@@ -250,7 +253,10 @@ struct Shifter {
 
 TEST_F(Instructions, AShiftByAnyCountEqualsThatManySingleSteps) {
     for (unsigned form = 0; form < 4 * 2 * 2 * 3; form++) {
-        const unsigned type = form & 3, left = form >> 2 & 1, extend = form >> 3 & 1, size = form >> 4;
+        const unsigned type = form & 3;
+        const unsigned left = form >> 2 & 1;
+        const unsigned extend = form >> 3 & 1;
+        const unsigned size = form >> 4;
         const uint16_t word = 0xE220 | left << 8 | size << 6 | type << 3;
         for (const uint32_t value : {0U, 1U, 0xFFFFFFFFU, 0x80008080U, 0x40004040U, 0xE234F6C9U, 0x7FFF7F7FU}) {
             Shifter model{Shifter::Type(type), left != 0, 1U << ((8 << size) - 1), value, extend != 0};
@@ -267,7 +273,10 @@ TEST_F(Instructions, AShiftByAnyCountEqualsThatManySingleSteps) {
 TEST_F(Instructions, BccDbccAndSccTestTheSixteenConditions) {
     load({0x0010}, CODE + 2);
     for (uint32_t codes = 0; codes < 32; codes++) {
-        const bool n = codes & N, z = codes & Z, v = codes & V, c = codes & C;
+        const bool n = codes & N;
+        const bool z = codes & Z;
+        const bool v = codes & V;
+        const bool c = codes & C;
         const bool even_conditions[] = {true, !c && !z, !c, !z, !v, !n, n == v, !z && n == v};
         for (unsigned condition = 0; condition < 16; condition++) {
             SCOPED_TRACE(testing::Message() << "condition " << condition << ", CCR " << codes);
