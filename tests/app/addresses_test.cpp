@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TEST(Addresses, AFieldIsReadAsAHexadecimalNumber) {
-    const struct {
+    struct Case {
         const char* text;
         uint32_t value;
-    } cases[] = {
+    };
+    const std::vector<Case> cases{
         {"5000", 0x5000},
         {"0x5000", 0x5000},
         {"0X5000", 0x5000},

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <tuple>
+#include <vector>
 
 #include "hostservices/settings.h"
 
@@ -58,9 +60,9 @@ TEST_F(Config, EachSwitchIsOnForAnyValueButZero) {
 }
 
 TEST_F(Config, TheIndicesChooseTheRateTheLatencyAndTheBuffer) {
-    const int rates[] = {8000, 11025, 16000, 22050, 32000, 44100, 48000};
-    const int frames[] = {3, 6, 9, 19, 30, 39, 49, 60};
-    const int samples[] = {1000, 2000, 4000, 6000, 10000, 15000, 20000, 40000};
+    const std::array rates{8000, 11025, 16000, 22050, 32000, 44100, 48000};
+    const std::array frames{3, 6, 9, 19, 30, 39, 49, 60};
+    const std::array samples{1000, 2000, 4000, 6000, 10000, 15000, 20000, 40000};
     for (int index = 0; index < 8; ++index) {
         apply_indices(index % 7, index, 7 - index);
         EXPECT_EQ(sound_figures(), std::tuple(rates[index % 7], frames[index], samples[7 - index]));
@@ -77,10 +79,11 @@ TEST_F(Config, AnIndexOutsideItsTableGivesTheDefault) {
 }
 
 TEST_F(Config, ASoundModeSetsItsSwitchesAndAnUnknownOneNone) {
-    const struct {
+    struct Step {
         int32_t mode;
         bool sound, dsp, muted;
-    } steps[] = {
+    };
+    const std::vector<Step> steps{
         {4, false, false, false}, {2, false, true, false}, {-1, false, true, false}, {3, false, false, false},
         {1, true, false, true},   {99, true, false, true}, {0, true, false, false},  {3, false, false, false},
     };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 constexpr int64_t FREQUENCY = 3'579'545;
@@ -20,10 +22,11 @@ TEST(FrameClock, AFrameIsDueOneIntervalAfterThePreviousOneHoweverLateThatWas) {
 }
 
 TEST(FrameClock, TheTextGivesTheLatestFramesRateRoundedUp) {
-    const struct {
+    struct Frame {
         int64_t counts;
         const char* text;
-    } frames[] = {
+    };
+    const std::vector<Frame> frames{
         {10 * FREQUENCY, "FPS: 1/60 (1%)"},
         {INTERVAL, "FPS: 61/60 (101%)"},
         {INTERVAL + 1, "FPS: 60/60 (100%)"},

@@ -9,8 +9,8 @@ protected:
     // Eight bytes of host memory at 2000, ahead of a bus function for 1000-2FFF that remembers its last address.
     // Without the host memory, the maps hold the bus function alone.
     void install_small_maps(bool with_host_memory = true) {
-        const M68kReadRegion* read_map = with_host_memory ? reads : reads + 1;
-        const M68kWriteRegion* write_map = with_host_memory ? writes : writes + 1;
+        const M68kReadRegion* read_map = &reads[with_host_memory ? 0 : 1];
+        const M68kWriteRegion* write_map = &writes[with_host_memory ? 0 : 1];
         m68k_set_read8_map(read_map);
         m68k_set_read16_map(read_map);
         m68k_set_read32_map(read_map);
@@ -22,14 +22,15 @@ protected:
 
     static inline uint32_t called;
     std::vector<uint8_t> host = std::vector<uint8_t>(8);
-    const M68kReadRegion reads[3] = {{0x2000, 0x2007, host.data()},
-                                     {0x1000, 0x2FFF, nullptr, [](uint32_t address) { return called = address; }}};
-    const M68kWriteRegion writes[3] = {{0x2000, 0x2007, host.data()},
-                                       {0x1000, 0x2FFF, nullptr, [](uint32_t address, uint32_t) { called = address; }}};
+    const std::array<M68kReadRegion, 3> reads{
+        {{0x2000, 0x2007, host.data()}, {0x1000, 0x2FFF, nullptr, [](uint32_t address) { return called = address; }}}};
+    const std::array<M68kWriteRegion, 3> writes{
+        {{0x2000, 0x2007, host.data()},
+         {0x1000, 0x2FFF, nullptr, [](uint32_t address, uint32_t) { called = address; }}}};
 };
 
 TEST_F(Bus, InstructionsMakeTheirAccessesInOrder) {
-    const std::tuple<const char*, Words, std::vector<std::string>> cases[] = {
+    const std::vector<std::tuple<const char*, Words, std::vector<std::string>>> cases{
         {"MOVE.L (A0),(A1)", {0x2290}, {"r32 2000", "w32 3001=0"}},
         {"MOVE.B D0,abs.W", {0x11C0, 0x8000}, {"w8 ff8000=78"}},
         {"AND.W D0,(A0)+", {0xC158}, {"r16 2000", "w16 2000=0"}},
@@ -108,11 +109,11 @@ TEST_F(Bus, AnAccessNeverReachesBeyondItsRegionsHostMemory) {
 
 TEST_F(Bus, EachKindOfAccessHasItsOwnMap) {
     const std::array before{m68k_get_read8_map(), m68k_get_read32_map()};
-    m68k_set_read16_map(reads);
-    m68k_set_write32_map(writes);
+    m68k_set_read16_map(reads.data());
+    m68k_set_write32_map(writes.data());
     EXPECT_EQ(before, (std::array{m68k_get_read8_map(), m68k_get_read32_map()}));
-    EXPECT_EQ(m68k_get_read16_map(), reads);
-    EXPECT_EQ(m68k_get_write32_map(), writes);
+    EXPECT_EQ(m68k_get_read16_map(), reads.data());
+    EXPECT_EQ(m68k_get_write32_map(), writes.data());
     for (const auto read : {m68k_read8, m68k_read16, m68k_read32}) read(0x2000);
     for (const auto write : {m68k_write8, m68k_write16, m68k_write32}) write(0x2000, 1);
     EXPECT_THAT(accesses, ElementsAre("r8 2000", "r32 2000", "w8 2000=1", "w16 2000=1"));

@@ -27,7 +27,7 @@ TEST_F(Exceptions, EachStacksItsFrameAndContinuesAtItsVector) {
 }
 
 TEST_F(Exceptions, ATrappingInstructionPaysForItsOperandAndTheException) {
-    const std::tuple<Words, const char*, int> cases[] = {
+    const std::vector<std::tuple<Words, const char*, int>> cases{
         {{0x80C1}, "", 40},                // DIVU D1,D0
         {{0x81F9, 0, 0x2000}, "", 52},     // DIVS abs.L,D0
         {{0x41A8, 0x2000}, "d0=1", 48},    // CHK d16(A0),D0
@@ -55,13 +55,13 @@ TEST_F(Exceptions, OneThatRaisesItselfEndsWithTheBudget) {
 }
 
 TEST_F(Interrupts, BadAndRepeatedRequestsAreRefused) {
-    const std::array<int, 3> cases[] = {{0, 256, 3}, {8, 256, 3}, {9, 1, 3}, {2, 1, 4},  {2, 257, 4},
-                                        {2, 256, 0}, {2, 64, 5},  {7, 2, 0}, {1, 255, 0}};
+    const std::vector<std::array<int, 3>> cases{{0, 256, 3}, {8, 256, 3}, {9, 1, 3}, {2, 1, 4},  {2, 257, 4},
+                                                {2, 256, 0}, {2, 64, 5},  {7, 2, 0}, {1, 255, 0}};
     for (const auto& [level, vector, result] : cases) EXPECT_EQ(m68k_interrupt(level, vector), result);
     EXPECT_THAT(m68k_context.pending_vector, ElementsAre(255, 26, 0, 0, 0, 0, 2));
     EXPECT_EQ(m68k_context.pending_count, 3);
 
-    const std::array<int, 2> cancellations[] = {{0, 3}, {8, 3}, {2, 0}, {2, 0}};
+    const std::vector<std::array<int, 2>> cancellations{{0, 3}, {8, 3}, {2, 0}, {2, 0}};
     for (const auto& [level, result] : cancellations) EXPECT_EQ(m68k_cancel_interrupt(level), result);
     EXPECT_THAT(m68k_context.pending_vector, ElementsAre(255, 0, 0, 0, 0, 0, 2));
     EXPECT_EQ(m68k_context.pending_count, 2);

@@ -30,7 +30,7 @@ TEST_F(Fetch, APointerIsFoundByTheLow24Bits) {
 }
 
 TEST_F(Fetch, AJumpThatLeadsNowhereEndsTheSliceUnchargedAndEveryLaterOne) {
-    const std::tuple<const char*, uint16_t, const char*> cases[] = {
+    const std::vector<std::tuple<const char*, uint16_t, const char*>> cases{
         {"JMP (A0)", 0x4ED0, "a7=8000"},
         {"JSR (A0)", 0x4E90, "a7=8000 @7ffc=00000000"},
         {"RTS", 0x4E75, "a7=8004"},

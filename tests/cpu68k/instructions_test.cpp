@@ -277,7 +277,7 @@ TEST_F(Instructions, BccDbccAndSccTestTheSixteenConditions) {
         const bool z = codes & Z;
         const bool v = codes & V;
         const bool c = codes & C;
-        const bool even_conditions[] = {true, !c && !z, !c, !z, !v, !n, n == v, !z && n == v};
+        const std::array even_conditions{true, !c && !z, !c, !z, !v, !n, n == v, !z && n == v};
         for (unsigned condition = 0; condition < 16; condition++) {
             SCOPED_TRACE(testing::Message() << "condition " << condition << ", CCR " << codes);
             const bool holds = even_conditions[condition / 2] != (condition % 2 == 1);

@@ -11,7 +11,7 @@ using Context = Machine;
 
 TEST_F(Slices, RunUntilTheBudgetIsOverspentAndCarryNothingOver) {
     load(Words(100, NOP));
-    const std::array<int, 2> cases[] = {{60, 16}, {60, 16}, {59, 15}, {4, 2}, {3, 1}, {0, 1}, {-10, 1}};
+    const std::vector<std::array<int, 2>> cases{{60, 16}, {60, 16}, {59, 15}, {4, 2}, {3, 1}, {0, 1}, {-10, 1}};
     for (const auto& [budget, instructions] : cases) {
         SCOPED_TRACE(budget);
         const uint32_t start = m68k_get_pc();
@@ -96,7 +96,7 @@ TEST_F(Slices, MovemIsChargedAsItWalksItsList) {
 
 // The cycles already spent and the address register, at each access.
 TEST_F(Slices, ABusFunctionSeesTheChargeAndTheStepsMadeBeforeIt) {
-    const std::tuple<const char*, Words, std::vector<std::string>> cases[] = {
+    const std::vector<std::tuple<const char*, Words, std::vector<std::string>>> cases{
         {"DIVU (A0)+,D0", {0x80D8}, {"4 2002"}},
         {"DIVS abs.L,D0", {0x81F9, 0, 0x2000}, {"12 2000"}},
         {"CHK -(A0),D0", {0x41A0}, {"6 1ffe"}},
@@ -148,8 +148,8 @@ TEST_F(Reset, LoadsTheVectorsThroughTheFetchMapAndClearsTheRest) {
 TEST_F(Reset, FailsWhereAVectorOrTheStartIsUnmapped) {
     set("@4=00002000");
     for (const auto& [low, high] : {std::pair{8U, 0xFFFFU}, {4U, 0xFFFFU}, {0U, 0x1FFFU}}) {
-        const m68k_fetch_region map[] = {{low, high, &memory[low]}, {}};
-        m68k_set_fetch_map(map);
+        const std::array<m68k_fetch_region, 2> map{{{low, high, &memory[low]}, {}}};
+        m68k_set_fetch_map(map.data());
         EXPECT_EQ(m68k_reset(), M68K_UNMAPPED_PC) << low;
     }
     step({NOP});
@@ -180,8 +180,8 @@ TEST_F(Context, ACopyBringsBackTheStateAndTheMaps) {
     EXPECT_EQ(m68k_get_context_size(), sizeof saved);
 
     std::vector<uint8_t> other_memory(0x10000);
-    const m68k_fetch_region other_map[] = {{0, 0xFFFF, other_memory.data()}, {}};
-    m68k_set_fetch_map(other_map);
+    const std::array<m68k_fetch_region, 2> other_map{{{0, 0xFFFF, other_memory.data()}, {}}};
+    m68k_set_fetch_map(other_map.data());
     m68k_set_write16_map(nullptr);
     set("d0=9");
     m68k_exec(0);

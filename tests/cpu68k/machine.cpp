@@ -30,7 +30,7 @@ std::string describe(const M68kContext& context) {
 }
 
 template <auto handler>
-constexpr m68k_data_region<decltype(handler)> WHOLE_BUS[] = {{0, 0xFFFFFF, nullptr, handler}, {}};
+constexpr std::array<m68k_data_region<decltype(handler)>, 2> WHOLE_BUS{{{0, 0xFFFFFF, nullptr, handler}, {}}};
 
 }  // namespace
 
@@ -51,20 +51,20 @@ void Machine::write(uint32_t address, uint32_t value) {
 }
 
 void Machine::power_on() {
-    static m68k_fetch_region fetch_map[2];
+    static std::array<m68k_fetch_region, 2> fetch_map;
     memory.assign(0x10000, 0);
     accesses.clear();
     on_access = nullptr;
     fetch_map[0] = {0, 0xFFFF, memory.data()};
     m68k_context = {};
     m68k_init();
-    m68k_set_fetch_map(fetch_map);
-    m68k_set_read8_map(WHOLE_BUS<read<1>>);
-    m68k_set_read16_map(WHOLE_BUS<read<2>>);
-    m68k_set_read32_map(WHOLE_BUS<read<4>>);
-    m68k_set_write8_map(WHOLE_BUS<write<1>>);
-    m68k_set_write16_map(WHOLE_BUS<write<2>>);
-    m68k_set_write32_map(WHOLE_BUS<write<4>>);
+    m68k_set_fetch_map(fetch_map.data());
+    m68k_set_read8_map(WHOLE_BUS<read<1>>.data());
+    m68k_set_read16_map(WHOLE_BUS<read<2>>.data());
+    m68k_set_read32_map(WHOLE_BUS<read<4>>.data());
+    m68k_set_write8_map(WHOLE_BUS<write<1>>.data());
+    m68k_set_write16_map(WHOLE_BUS<write<2>>.data());
+    m68k_set_write32_map(WHOLE_BUS<write<4>>.data());
     for (uint16_t vector = 8; vector < 0x200; vector += 4) {
         load({0, static_cast<uint16_t>(0x4000 + vector)}, vector);
         load({NOP}, 0x4000 + vector);

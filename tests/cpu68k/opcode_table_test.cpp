@@ -23,7 +23,7 @@ struct Family {
 };
 
 // With all condition codes clear, a shift count of 0 in every register, and no trap.
-const Family FAMILIES[] = {
+const std::vector<Family> FAMILIES{
     // ORI, ANDI, SUBI, ADDI, EORI, CMPI
     {{0x0000, 0x0200, 0x0400, 0x0600, 0x0A00}, BYTE_OR_WORD, {8, 0, 12, 12, 14, 16, 18, 16, 20}},
     {{0x0080, 0x0480, 0x0680, 0x0A80}, 0, {16, 0, 24, 24, 26, 28, 30, 28, 32}},
@@ -98,7 +98,7 @@ struct Stretch {
 };
 
 // The instructions without an addressing mode that the families leave out.
-constexpr Stretch STRETCHES[] = {
+const std::vector<Stretch> STRETCHES{
     {0x003C, 0x003C, 20}, {0x007C, 0x007C, 20}, {0x023C, 0x023C, 20},  {0x027C, 0x027C, 20},  // ORI, ANDI to CCR, SR
     {0x0A3C, 0x0A3C, 20}, {0x0A7C, 0x0A7C, 20}, {0x4E40, 0x4E4F, 34},  {0x4E50, 0x4E57, 16},  // EORI; TRAP, LINK
     {0x4E58, 0x4E5F, 12}, {0x4E60, 0x4E6F, 4},  {0x4E70, 0x4E70, 132}, {0x4E71, 0x4E72, 4},   // UNLK to STOP
@@ -147,8 +147,8 @@ class OpcodeTable : public Machine {
 protected:
     OpcodeTable() {
         static constexpr auto READ = [](uint32_t address) -> uint32_t { return last_read = address, 0x10001000; };
-        static constexpr M68kReadRegion READS[] = {{0, 0xFFFFFF, nullptr, READ}, {}};
-        for (const auto set_map : {m68k_set_read8_map, m68k_set_read16_map, m68k_set_read32_map}) set_map(READS);
+        static constexpr std::array<M68kReadRegion, 2> READS{{{0, 0xFFFFFF, nullptr, READ}, {}}};
+        for (const auto set_map : {m68k_set_read8_map, m68k_set_read16_map, m68k_set_read32_map}) set_map(READS.data());
         for (const auto set_map : {m68k_set_write8_map, m68k_set_write16_map, m68k_set_write32_map}) set_map(nullptr);
         load(Words(5, 0x1000));
     }

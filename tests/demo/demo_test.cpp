@@ -5,6 +5,7 @@
 #include <complex>
 #include <map>
 #include <numbers>
+#include <vector>
 
 #include "console/rom.h"
 #include "console/timing.h"
@@ -160,10 +161,11 @@ TEST_F(Demo, TheJoypadFliesTheShip) {
         sixteenths += speed;
     }
     const int distance = sixteenths / 16;
-    const struct {
+    struct Leg {
         joypad_button button;
         Point from_start;
-    } legs[] = {
+    };
+    const std::vector<Leg> legs{
         {joypad_button::b, {0, 0}},
         {joypad_button::up, {0, -distance}},
         {joypad_button::left, {-distance, -distance}},

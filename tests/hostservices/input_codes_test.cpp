@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <span>
+#include <vector>
 
 #include "hostservices/input.h"
 #include "hostservices/input_state.h"
@@ -22,9 +23,10 @@ protected:
 };
 
 TEST_F(InputCodes, AnAxisIsCentredInItsRangeWithADeadZoneOfATwentieth) {
-    const struct {
+    struct Case {
         int32_t min, max, center, dead_zone;
-    } cases[] = {
+    };
+    const std::vector<Case> cases{
         {-1000, 1000, 0, 50}, {0, 65535, 32767, 1638}, {0, 255, 127, 6},
         {-128, 127, 0, 6},    {1000, 3000, 2000, 50},  {INT32_MIN, INT32_MAX, 0, 107374183},
     };
@@ -35,10 +37,11 @@ TEST_F(InputCodes, AnAxisIsCentredInItsRangeWithADeadZoneOfATwentieth) {
 }
 
 TEST_F(InputCodes, AnAxisIsActiveOnlyBeyondItsDeadZone) {
-    const struct {
+    struct Case {
         int32_t position;
         bool plus, minus;
-    } cases[] = {{111, true, false}, {110, false, false}, {90, false, false}, {89, false, true}};
+    };
+    const std::vector<Case> cases{{111, true, false}, {110, false, false}, {90, false, false}, {89, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.position);
         give_all_axes(c.position);
@@ -86,7 +89,7 @@ TEST_F(InputCodes, AScanFindsKeysThenButtonsThenAxesEachFromTheLowest) {
 TEST_F(InputCodes, EveryCodeHasAName) {
     EXPECT_EQ(input_get_name(0x000001FF), "Joystick 0 Y-Axis -");
     joystick_info.name = "Pad";
-    const std::pair<input_id, const char*> cases[] = {
+    const std::vector<std::pair<input_id, const char*>> cases{
         {0x01000001, "Escape"},
         {0x0100002B, "\\"},
         {0x010000B5, "Numpad /"},

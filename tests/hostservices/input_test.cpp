@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 #include "hostservices/fake_direct_input.h"
 #include "hostservices/fatal_error.h"
@@ -171,11 +172,12 @@ TEST_F(InputDeathTest, AnExitAfterTheSetUpGivesEverythingBack) {
 }
 
 TEST_F(Input, AFailedStepOfTheSetUpIsFatal) {
-    const struct {
+    struct Case {
         std::string& failing_call;
         const char* call;
         const char* text;
-    } cases[] = {
+    };
+    const std::vector<Case> cases{
         {fake_direct_input.failing_call, "DirectInput8Create", "DirectInput8Create failed.\n"},
         {keyboard.failing_call, "CreateDevice", "IDirectInput8_CreateDevice failed.\n"},
         {keyboard.failing_call, "SetDataFormat", "IDirectInputDevice8_SetDataFormat failed.\n"},

@@ -1,3 +1,4 @@
+#include <array>
 #include <utility>
 
 #include "console/risc/core_test.h"
@@ -60,7 +61,7 @@ TEST_P(RiscExecution, TheBudgetNeverPartsAJumpFromItsDelaySlot) {
 
 TEST_P(RiscExecution, EveryConditionLooksAtItsFlags) {
     // For each condition, bit N * 4 + C * 2 + Z says whether it holds.
-    constexpr uint8_t HOLDS[32] = {
+    constexpr std::array<uint8_t, 32> HOLDS{
         0xFF, 0x55, 0xAA, 0, 0x33, 0x11, 0x22, 0, 0xCC, 0x44, 0x88, 0, 0, 0, 0, 0,
         0xFF, 0x55, 0xAA, 0, 0x0F, 0x05, 0x0A, 0, 0xF0, 0x50, 0xA0, 0, 0, 0, 0, 0,
     };

@@ -1,4 +1,5 @@
 #include <initializer_list>
+#include <vector>
 
 #include "console/risc/core_test.h"
 
@@ -148,9 +149,10 @@ TEST_P(RiscOperations, MultipliesTakeLowWords) {
 }
 
 TEST_P(RiscOperations, DivisionIsUnsignedOr16Dot16AndIgnoresAZeroDivisor) {
-    const struct {
+    struct Division {
         uint32_t divctrl, dividend, divisor, quotient, remainder;
-    } cases[] = {
+    };
+    const std::vector<Division> cases{
         {0, 7, 2, 3, 1},
         {0, 9, 0, 9, 1},
         {2, 0xFFFFFFFF, 0x10, 0x0FFFFFFF, 0xF},

@@ -1,4 +1,5 @@
 #include <utility>
+#include <vector>
 
 #include "console/risc/core_test.h"
 
@@ -35,11 +36,12 @@ TEST_P(RiscTransfers, LoadsAreAlignedAndTakeWholeLongsFromTheCoresOwnRam) {
 
 TEST_P(RiscTransfers, StoresAreAlignedAndPutWholeLongsIntoTheCoresOwnRam) {
     const uint32_t own = core.ram + 0x100;
-    const struct {
+    struct Case {
         Op op;
         uint32_t address;
         uint32_t expected;
-    } cases[] = {
+    };
+    const std::vector<Case> cases{
         {Op::storeb, 0x1001, 0x0044'0000},   {Op::storew, 0x201007, 0x0000'3344}, {Op::store, 0x100B, 0x1122'3344},
         {Op::storeb, own + 1, 0x1122'3344},  {Op::storew, own + 6, 0x1122'3344},  {Op::store, own + 11, 0x1122'3344},
         {Op::storew, 0xF00403, 0x0000'3344}, {Op::store, 0xF00407, 0x1122'3344},
@@ -52,11 +54,12 @@ TEST_P(RiscTransfers, StoresAreAlignedAndPutWholeLongsIntoTheCoresOwnRam) {
 }
 
 TEST_P(RiscTransfers, R14AndR15AreBasesForCountsOfLongsAndForRegisters) {
-    const struct {
+    struct Case {
         Op store, load;
         int s;
         uint32_t address;
-    } cases[] = {
+    };
+    const std::vector<Case> cases{
         {Op::store_r14_quick, Op::load_r14_quick, 1, 0x1004},
         {Op::store_r14_quick, Op::load_r14_quick, 0, 0x1080},
         {Op::store_r15_quick, Op::load_r15_quick, 31, core.ram + 0x17C},
