@@ -73,6 +73,7 @@ protected:
 
     static std::vector<int> numbers(int count, const std::function<int(int)>& number) {
         std::vector<int> result;
+        result.reserve(count);
         for (int i = 0; i < count; i++) result.push_back(number(i));
         return result;
     }
