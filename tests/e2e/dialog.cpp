@@ -65,7 +65,7 @@ HWND Dialog::control(int id) const {
 
 std::string error_box_text() {
     const Dialog box("Error");
-    const std::string text = box.text(MESSAGE_BOX_TEXT);
+    std::string text = box.text(MESSAGE_BOX_TEXT);
     box.close_with(IDOK);
     return text;
 }
