@@ -47,11 +47,11 @@ Job m68k_job() {
     return processor_job(m68k_run_cycles, SLICES_PER_FRAME, M68K_SLICE, m68k_instructions_run);
 }
 
-Job risc_job(const RiscCore& core, void (*exec)(int), int slices, int budget) {
+Job risc_job(const RiscCore& core, void (*exec)(int), int slices_per_frame, int budget) {
     RiscProgram program{core.ram};
     append_mixed_code(program, core);
     start_core(core, program, core.ram);
-    return processor_job(exec, slices, budget, [core] { return risc_instructions_run(core); });
+    return processor_job(exec, slices_per_frame, budget, [core] { return risc_instructions_run(core); });
 }
 
 uint32_t pixel_in(uint32_t bitmap, int depth, int x, int y) {
