@@ -15,7 +15,8 @@ run: configure-windows
 	cmake --build build/windows --target halvorix launcher $(if $(value IMAGE),,demo)
 	@scripts/run "$$IMAGE_PATH"
 
-test: check-format build-sanitize build-windows
+# The lint needs build/native's compile database too, for what only that build compiles.
+test: check-format build-sanitize build-windows configure-native
 	scripts/lint
 	$(CTEST) --test-dir build/sanitize
 	scripts/wine-session $(CTEST) --test-dir build/windows
