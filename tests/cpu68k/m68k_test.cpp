@@ -71,18 +71,22 @@ TEST_F(Slices, ABusFunctionSeesTheCurrentStateAndMayChangeRegisters) {
 // A bus function that moves the PC has the rest of the instruction read from there, even where little or none of it
 // lies in a fetch region.
 TEST_F(Slices, AfterABusFunctionTheInstructionGoesOnFromThePc) {
-    const std::tuple<uint32_t, std::string> cases[] = {{0x1102, "w32 4000=12345678"}, {0xFFFE, "w32 ffff=12345678"}};
-    for (const auto& [moved_to, expected_write] : cases) {
+    struct Move {
+        uint32_t moved_to;
+        std::string write;
+    };
+    const std::vector<Move> cases{{0x1102, "w32 4000=12345678"}, {0xFFFE, "w32 ffff=12345678"}};
+    for (const Move& c : cases) {
         power_on();
         load({0x23D0, 0x0000, 0x3000});  // MOVE.L (A0),$00003000
         load({0x0000, 0x4000}, 0x1102);
         set("a0=2000 @2000=12345678");
-        on_access = [moved_to] {
-            if (accesses.size() == 1) m68k_context.PC = moved_to;
+        on_access = [&c] {
+            if (accesses.size() == 1) m68k_context.PC = c.moved_to;
         };
         m68k_exec(0);
-        EXPECT_THAT(accesses, testing::ElementsAre("r32 2000", expected_write));
-        EXPECT_EQ(m68k_get_pc(), moved_to + 4);
+        EXPECT_THAT(accesses, testing::ElementsAre("r32 2000", c.write));
+        EXPECT_EQ(m68k_get_pc(), c.moved_to + 4);
     }
 }
 

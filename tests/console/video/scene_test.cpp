@@ -92,7 +92,7 @@ protected:
         Bytes file(header.begin(), header.end());
         for (const uint32_t colour : picture)
             append(file, Bytes{low_byte(colour >> 16), low_byte(colour >> 8), low_byte(colour)});
-        const std::string path = (std::filesystem::path(PICTURE_FOLDER) / name).string();
+        std::string path = (std::filesystem::path(PICTURE_FOLDER) / name).string();
         write_file(path, file);
         return path;
     }
