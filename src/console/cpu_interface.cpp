@@ -39,8 +39,8 @@ void m68k_reset_with_vectors(uint32_t pc, uint32_t sp) {
     if (m68k_reset() != M68K_OK) win_fatal_error("M68K reset failed.");
 }
 
-// A 68000 that has jumped where no code can be fetched stays there, unless an interrupt takes it away, and the other
-// chips go on.
+// A 68000 that has jumped where no code can be fetched stays there, as it takes no interrupt from such a place, and the
+// other chips go on.
 void m68k_run_cycles(int cycles) { m68k_exec(cycles); }
 
 void m68k_raise_irq(int level) { m68k_interrupt(level, M68K_AUTO_VECTOR); }
