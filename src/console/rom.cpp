@@ -75,7 +75,7 @@ std::optional<RomImage> rom_parse_image(const std::string& path) {
 
 bool rom_load_image(const RomImage& image) {
     if (!rom_fits_memory(image.load, image.bytes.size())) return false;
-    cdhle_end_transfer();
+    cdhle_end_disc_program();
     rom_copy_to_memory(image.load, image.start, image.bytes);
     if (image.form == ImageForm::cartridge)
         eeprom_attach(formatted("%s/%s.epr", settings.eeprom_folder.c_str(), file_stem(image.path).c_str()));

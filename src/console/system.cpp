@@ -42,6 +42,7 @@ void system_reset() {
     m68k_reset_with_vectors(start_address, INITIAL_STACK_POINTER);
     gpu_reset();
     dsp_reset();
+    cdhle_end_transfer();  // Else the drive would go on writing where the restarted program now works.
 }
 
 void system_free_memory() { memory_release(); }

@@ -38,6 +38,10 @@ struct Transfer {
     uint32_t cur_ptr = 0;     // The progress that software is told.
 } cdhle;
 
+// Whether the program that runs was booted from the disc. The drive serves no other, so that it writes into no
+// cartridge's memory.
+bool disc_program_runs = false;
+
 std::vector<uint8_t> read_boot_code(uint32_t load, uint32_t size) {
     if (!rom_fits_memory(load, size)) {
         win_fatal_error("CD: Boot code of %u bytes does not fit at %08X !\n", size, load);
@@ -136,6 +140,7 @@ void continue_search() {
 void cdhle_power_on() {
     cdhle = {};
     cd_toc = {};
+    disc_program_runs = false;
 }
 
 void cdhle_boot() {
@@ -149,7 +154,7 @@ void cdhle_boot() {
     system_reset();
     cdhle_write_entry_points();
     cdhle_refresh_toc();
-    cdhle_end_transfer();
+    disc_program_runs = true;
 }
 
 void cdhle_call(uint32_t function) {
@@ -171,7 +176,7 @@ void cdhle_call(uint32_t function) {
 }
 
 void cdhle_update() {
-    if (!cdimage_is_open()) return;
+    if (!disc_program_runs || !cdimage_is_open()) return;
     mem_write32(FLAG_ADDRESS, 0);
     switch (cdhle.state) {
         case State::transferring: return continue_transfer();
@@ -181,3 +186,5 @@ void cdhle_update() {
 }
 
 void cdhle_end_transfer() { cdhle.state = State::idle; }
+
+void cdhle_end_disc_program() { disc_program_runs = false; }

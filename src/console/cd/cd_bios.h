@@ -17,7 +17,12 @@ void cdhle_boot();
 
 void cdhle_call(uint32_t function);
 
-// One frame's worth of the read or search under way.
+// One frame's worth of the read or search under way, for a program booted from the disc.
 void cdhle_update();
 
+// Ends the read or search under way. The disc, the read mode and the table of contents stay.
 void cdhle_end_transfer();
+
+// A program loaded from a file takes over from the one booted from the disc: the drive no longer serves it, though
+// the disc stays in it.
+void cdhle_end_disc_program();

@@ -1,8 +1,12 @@
 #include "console/cd/cd_bios.h"
 
+#include <functional>
+#include <vector>
+
 #include "console/cd/disc_test.h"
 #include "console/rom.h"
 #include "cpu68k/m68k.h"
+#include "hostservices/settings.h"
 
 namespace {
 
@@ -225,6 +229,66 @@ TEST_F(CdBios, TheFlagIsClearedEachFrameButOnlyWithADiscInTheDrive) {
     mem_write32(FLAG, 0x12345678);
     system_run_frame();
     EXPECT_EQ(mem_read32(FLAG), 0x12345678U);
+}
+
+TEST_F(CdBios, OnlyAProgramBootedFromTheDiscHasItsFlagCleared) {
+    settings.eeprom_folder = folder.path();
+    M68kProgram game{CARTRIDGE_CODE_ADDRESS};
+    game.loop_forever();
+    const RomImage cartridge = rom_parse_image(folder.write("game.jag", cartridge_image(game.bytes()))).value();
+    const RomImage raw{.path = "", .bytes = {0x60, 0xFE}, .load = 0x5000, .start = 0x5000};
+    const RomImage beyond_ram{.path = "", .bytes = Bytes(1024), .load = 0x200000, .start = 0x4000};
+    const auto open = [](const RomImage& image) { return [&image] { EXPECT_TRUE(rom_load_image(image)); }; };
+    const auto refuse = [&] { EXPECT_FALSE(rom_load_image(beyond_ram)); };
+
+    struct Case {
+        const char* after;
+        std::vector<std::function<void()>> steps;
+        bool cleared;
+    };
+    const std::vector<Case> cases{
+        {"the boot", {}, true},
+        {"a reset", {system_reset}, true},
+        {"a refused image", {refuse}, true},
+        {"a cartridge", {open(cartridge)}, false},
+        {"a raw program", {open(raw)}, false},
+        {"a cartridge and a new boot", {open(cartridge), cdhle_boot}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after);
+        boot();
+        for (const auto& step : c.steps) step();
+        mem_write32(FLAG, 0x12345678);
+        run_frames(3);
+        EXPECT_EQ(mem_read32(FLAG), c.cleared ? 0U : 0x12345678U);
+    }
+}
+
+TEST_F(CdBios, AResetEndsTheReadOrSearchUnderWay) {
+    constexpr uint32_t COUNT = 20000;
+    constexpr uint32_t UNREACHED = BUFFER + CD_BYTES_PER_FRAME;  // Beyond the first frame of a read.
+    constexpr uint32_t WORD = UNREACHED + 120;
+    std::fill_n(data.begin() + 7000, 64, 0xFF);  // A marker that a search finds on its second frame.
+    for (const auto& [mode, time_code] : {std::pair{DIRECT_MODE, DATA_ON_DISC}, {SEARCH_MODE, DATA_IN_FILE}}) {
+        SCOPED_TRACE(mode == DIRECT_MODE ? "read" : "search");
+        program = M68kProgram{BOOT_ADDRESS};
+        program.call(mode).set_register(M68K_D1, 0xFFFFFFFF).set_register(M68K_D2, 0);
+        read(time_code, COUNT);
+        put_bytes(BUFFER, Bytes(COUNT));
+        boot();
+        system_run_frame();
+
+        M68kProgram restarted{BOOT_ADDRESS};
+        restarted.write16(WORD, 0x600D).loop_forever();
+        put_bytes(BOOT_ADDRESS, restarted.bytes());
+        system_reset();
+        run_frames(3);
+        Bytes expected(BUFFER + COUNT - UNREACHED);
+        expected[WORD - UNREACHED] = 0x60;
+        expected[WORD - UNREACHED + 1] = 0x0D;
+        EXPECT_EQ(get_bytes(UNREACHED, expected.size()), expected);
+        EXPECT_TRUE(cdimage_is_open());
+    }
 }
 
 TEST_F(CdBios, LoadingAnImageEndsTheTransferAndKeepsTheDisc) {
