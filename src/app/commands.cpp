@@ -15,6 +15,7 @@
 #include "app/window.h"
 #include "console/cd/cd_bios.h"
 #include "console/cd/cd_image.h"
+#include "console/eeprom.h"
 #include "console/rom.h"
 #include "console/system.h"
 #include "hostservices/formatted.h"
@@ -98,6 +99,7 @@ void edit_settings() {
     const Suspension suspension;
     if (!settings_sheet_run()) return;
     config_apply();
+    eeprom_apply_folder();
     sound_destroy_buffer();
     sound_create_buffer();
     if (!config_save()) win_show_error("Couldn't save the settings to the registry");

@@ -1,6 +1,7 @@
 #include "console/eeprom.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
 #include "console/bits.h"
@@ -8,6 +9,8 @@
 #include "console/memory.h"
 #include "hostservices/durable_file.h"
 #include "hostservices/fatal_error.h"
+#include "hostservices/formatted.h"
+#include "hostservices/settings.h"
 
 namespace {
 
@@ -26,6 +29,7 @@ struct Eeprom {
     int bit_count = 0;
     uint32_t word_address = 0;
     uint32_t command = 0;
+    std::string game;  // The cartridge's file name without its folder and its extension.
     bool save_failed = false;
     bool failure_shown = false;
 } eeprom;
@@ -33,6 +37,10 @@ struct Eeprom {
 // The file holds each word low byte first.
 using FileImage = std::array<uint8_t, 2 * decltype(eeprom_words)::size()>;
 constexpr uint8_t ERASED = 0xFF;
+
+std::string save_path(const std::string& game) {
+    return formatted("%s/%s.epr", settings.eeprom_folder.c_str(), game.c_str());
+}
 
 void enter(Mode mode) {
     eeprom.mode = mode;
@@ -69,12 +77,24 @@ void eeprom_power_on() {
     eeprom_path.clear();
 }
 
-void eeprom_attach(const std::string& path) {
+void eeprom_attach(const std::string& game) {
+    eeprom.game = game;
+    eeprom_path = save_path(game);
     FileImage file;
     file.fill(ERASED);
-    file_load_whole(path, file);
+    file_load_whole(eeprom_path, file);
     for (size_t i = 0; i < eeprom_words.span().size(); i++) eeprom_words[i] = make_word(file[2 * i + 1], file[2 * i]);
-    eeprom_path = path;
+    eeprom.save_failed = eeprom.failure_shown = false;
+}
+
+void eeprom_detach() {
+    eeprom_path.clear();
+    eeprom.game.clear();
+}
+
+void eeprom_apply_folder() {
+    if (eeprom_path.empty() || save_path(eeprom.game) == eeprom_path) return;
+    eeprom_path = save_path(eeprom.game);
     eeprom.save_failed = eeprom.failure_shown = false;
 }
 

@@ -11,8 +11,16 @@ inline std::string eeprom_path;
 
 void eeprom_power_on();
 
-// Takes the words from the file, and saves there from now on. What the file lacks is erased.
-void eeprom_attach(const std::string& path);
+// Takes the words from the game's file in the EEPROM folder, and saves there from now on. What the file lacks is
+// erased.
+void eeprom_attach(const std::string& game);
+
+// From now on nothing is saved, until a cartridge is attached.
+void eeprom_detach();
+
+// Sends the next saves of the cartridge now loaded to the EEPROM folder that the settings name now, under the same
+// file name. The words are not read again, so nothing of the running game is lost.
+void eeprom_apply_folder();
 
 // The chip select. Returns what the port reads as.
 uint16_t eeprom_reset_state();
@@ -21,5 +29,6 @@ bool eeprom_read_bit();
 
 void eeprom_save();
 
-// The path of a save that could not be written, for the application to show. Given once for each cartridge loaded.
+// The path of a save that could not be written, for the application to show. Given once for each cartridge loaded,
+// and once more for each folder applied after it.
 std::optional<std::string> eeprom_take_save_failure();

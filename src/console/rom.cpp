@@ -10,8 +10,6 @@
 #include "console/memory.h"
 #include "console/system.h"
 #include "hostservices/file_name.h"
-#include "hostservices/formatted.h"
-#include "hostservices/settings.h"
 
 namespace {
 
@@ -77,8 +75,7 @@ bool rom_load_image(const RomImage& image) {
     if (!rom_fits_memory(image.load, image.bytes.size())) return false;
     cdhle_end_disc_program();
     rom_copy_to_memory(image.load, image.start, image.bytes);
-    if (image.form == ImageForm::cartridge)
-        eeprom_attach(formatted("%s/%s.epr", settings.eeprom_folder.c_str(), file_stem(image.path).c_str()));
+    if (image.form == ImageForm::cartridge) eeprom_attach(file_stem(image.path));
     system_reset();
     return true;
 }
@@ -94,5 +91,5 @@ void rom_copy_to_memory(uint32_t load, uint32_t start, std::span<const uint8_t> 
     uint32_t offset = to_ram ? load : CARTRIDGE_RANGE.offset(load);
     for (const uint8_t byte : image) memory.write8(offset++, byte);
     start_address = start;
-    eeprom_path.clear();  // The new program must not save over the last cartridge's file.
+    eeprom_detach();  // The new program must not save over the last cartridge's file.
 }

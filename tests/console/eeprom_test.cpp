@@ -152,6 +152,43 @@ TEST_F(Eeprom, AProgramOrADiscCannotOverwriteTheLastCartridgesFile) {
     EXPECT_EQ(eeprom_take_save_failure(), std::nullopt);
 }
 
+TEST_F(Eeprom, AFolderAppliedWhileACartridgeRunsTakesItsNextSave) {
+    const TemporaryFolder other;
+    load("game.jag");
+    save_word(0, 0x1234);
+    settings.eeprom_folder = other.path();
+    eeprom_apply_folder();
+    save_word(1, 0x5678);
+    EXPECT_EQ(read_file(other.path("game.epr")), save_file_starting({0x34, 0x12, 0x78, 0x56}));
+    EXPECT_EQ(read_file(folder.path("game.epr")), save_file_starting({0x34, 0x12}));
+
+    load("program.bin", jagr_image(0x4000, 0x4000, {}));
+    settings.eeprom_folder = folder.path("program");
+    std::filesystem::create_directory(settings.eeprom_folder);
+    eeprom_apply_folder();
+    save_word(0, 1);
+    EXPECT_TRUE(std::filesystem::is_empty(settings.eeprom_folder));
+}
+
+TEST_F(Eeprom, AFailedSaveIsReportedAgainInEachFolderApplied) {
+    load("game.jag");
+    for (const char* missing : {"missing", "also missing"}) {
+        settings.eeprom_folder = folder.path(missing);
+        eeprom_apply_folder();
+        save_word(0, 1);
+        EXPECT_EQ(eeprom_take_save_failure(), folder.path(missing) + "/game.epr");
+    }
+    eeprom_apply_folder();
+    save_word(0, 2);
+    EXPECT_EQ(eeprom_take_save_failure(), std::nullopt);
+
+    settings.eeprom_folder = folder.path();
+    eeprom_apply_folder();
+    save_word(1, 3);
+    EXPECT_EQ(eeprom_take_save_failure(), std::nullopt);
+    EXPECT_EQ(read_file(folder.path("game.epr")), save_file_starting({2, 0, 3, 0}));
+}
+
 TEST_F(Eeprom, AFailedSaveLeavesTheOldOneWholeAndIsReportedOnceForEachLoad) {
     const Bytes saved = save_file_starting({0x34, 0x12});
     folder.write("game.epr", saved);

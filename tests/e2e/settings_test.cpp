@@ -137,6 +137,19 @@ TEST_F(Settings, AFailedSaveIsReportedOnceForEachCartridgeLoaded) {
     }
 }
 
+TEST_F(Settings, AFolderSetAfterAFailedSaveTakesTheNextSaveOfTheGameThatRuns) {
+    set_eeprom_folder(folder.path("missing"));
+    play_cartridge();
+    {
+        const HeldKey save('P');
+        EXPECT_EQ(error_box_text(), "Couldn't save EEPROM file " + folder.path("missing") + "/game.epr");
+    }
+    std::filesystem::create_directory(folder.path("saves"));
+    set_eeprom_folder(folder.path("saves"));
+    const HeldKey save('P');
+    await([&] { return std::filesystem::exists(folder.path("saves/game.epr")); });
+}
+
 // Takes the right to write away from the program's key under one root.
 class ReadOnlyKey {
 public:
