@@ -42,6 +42,12 @@ std::string save_path(const std::string& game) {
     return formatted("%s/%s.epr", settings.eeprom_folder.c_str(), game.c_str());
 }
 
+// Saves go to the file from now on, and a failure to write it is shown anew.
+void save_to(const std::string& path) {
+    eeprom_path = path;
+    eeprom.save_failed = eeprom.failure_shown = false;
+}
+
 void enter(Mode mode) {
     eeprom.mode = mode;
     eeprom.bit_count = 0;
@@ -79,12 +85,11 @@ void eeprom_power_on() {
 
 void eeprom_attach(const std::string& game) {
     eeprom.game = game;
-    eeprom_path = save_path(game);
+    save_to(save_path(game));
     FileImage file;
     file.fill(ERASED);
     file_load_whole(eeprom_path, file);
     for (size_t i = 0; i < eeprom_words.span().size(); i++) eeprom_words[i] = make_word(file[2 * i + 1], file[2 * i]);
-    eeprom.save_failed = eeprom.failure_shown = false;
 }
 
 void eeprom_detach() {
@@ -93,9 +98,9 @@ void eeprom_detach() {
 }
 
 void eeprom_apply_folder() {
-    if (eeprom_path.empty() || save_path(eeprom.game) == eeprom_path) return;
-    eeprom_path = save_path(eeprom.game);
-    eeprom.save_failed = eeprom.failure_shown = false;
+    if (eeprom_path.empty()) return;
+    const std::string path = save_path(eeprom.game);
+    if (path != eeprom_path) save_to(path);
 }
 
 uint16_t eeprom_reset_state() {
